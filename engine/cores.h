@@ -1,0 +1,47 @@
+#pragma once
+// The seven scrollbar slots, colour codes (#RRGGBB) and colour values (0x00BBGGRR).
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qlmr {
+
+using TCor = std::uint32_t;
+
+inline constexpr TCor clNone = 0x1FFFFFFF;
+inline constexpr TCor clDefault = 0x20000000;
+
+inline constexpr int total_slots = 7;
+
+struct TSlot {
+    const char* campo;        // code field: "c_01"
+    const char* botao;        // colour button: "color_01"
+    const char* rotulo;       // label left of the field
+    const char* propriedade;  // style property: "scrollbar-face-color"
+    const char* chave;        // style file key: "c_01"
+};
+
+// Slot N (1..7) is slots[N - 1].
+extern const std::array<TSlot, total_slots> slots;
+
+// The seven code texts of one colour choice, slot 1 first, carried unchanged.
+using TCoresBarra = std::array<std::string, total_slots>;
+
+// Raised when a text is not a number of the expected form.
+class erro_conversao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Code of exactly 7 characters; the first is not looked at. Throws erro_conversao.
+TCor html_para_cor(std::string_view codigo);
+
+// Plain colour 0x00BBGGRR -> "RRGGBB" (no "#").
+std::string cor_para_html(TCor valor);
+
+// True for "#" followed by six hexadecimal digits.
+bool codigo_valido(std::string_view codigo);
+
+}  // namespace qlmr

@@ -1,0 +1,41 @@
+#pragma once
+// File facts and whole-file reading and replacing, the way the rest of the program needs them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qlmr {
+
+// Whole file as bytes. Throws std::system_error (the errno) when it can't be read.
+std::string ler_arquivo(const std::string& caminho);
+
+// Replaces the file's content with `bytes` so that a reader (or a crash) never sees a torn file:
+// the bytes go to a temporary file in the same folder, which is renamed over the target. A
+// symbolic link is written through to its target; permission bits (and owner, when allowed) are
+// kept. A file without any write permission bit is refused with EACCES before anything is
+// written. Throws std::system_error.
+void substituir_arquivo(const std::string& caminho, std::string_view bytes);
+
+// Yes when a file or folder exists at the path (no prompts, no following of dangling links).
+bool arquivo_existe(const std::string& caminho);
+
+// The analogue of the read-only attribute: no write permission bit at all, or no facts at all.
+bool somente_leitura(const std::string& caminho);
+
+// Size in bytes, or -1 when the file can't be found.
+std::int64_t tamanho_arquivo(const std::string& caminho);
+
+// Creation (birth) time in seconds since the epoch, UTC, when the file system records it.
+std::optional<std::int64_t> data_criacao(const std::string& caminho);
+
+// Folder of the running executable, with a trailing "/".
+std::string pasta_programa();
+
+// Appends "/" to a folder path that does not end with one.
+std::string incluir_barra(const std::string& pasta);
+
+// Name without its folder.
+std::string nome_arquivo(const std::string& caminho);
+
+}  // namespace qlmr
