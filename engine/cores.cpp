@@ -2,7 +2,7 @@
 
 namespace qlmr {
 
-const std::array<TSlot, total_slots> slots{{
+const std::array<TSlot, total_slots> tabela_slots{{
     {"c_01", "color_01", "ScrollBar Face Color:", "scrollbar-face-color", "c_01"},
     {"c_02", "color_02", "ScrollBar Highlight Color:", "scrollbar-highlight-color", "c_02"},
     {"c_03", "color_03", "ScrollBar 3dlight Color:", "scrollbar-3dlight-color", "c_03"},

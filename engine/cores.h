@@ -23,8 +23,8 @@ struct TSlot {
     const char* chave;        // style file key: "c_01"
 };
 
-// Slot N (1..7) is slots[N - 1].
-extern const std::array<TSlot, total_slots> slots;
+// Slot N (1..7) is tabela_slots[N - 1]. (Not "slots": Qt takes that word.)
+extern const std::array<TSlot, total_slots> tabela_slots;
 
 // The seven code texts of one colour choice, slot 1 first, carried unchanged.
 using TCoresBarra = std::array<std::string, total_slots>;
