@@ -1,5 +1,6 @@
 #pragma once
 // File facts and whole-file reading and replacing, the way the rest of the program needs them.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@ namespace qlmr {
 
 // Whole file as bytes. Throws std::system_error (the errno) when it can't be read.
 std::string ler_arquivo(const std::string& caminho);
+
+// At most `maximo` bytes from the start of the file, read without waiting on a pipe. Throws
+// std::system_error (the errno) when it can't be read.
+std::string ler_inicio_arquivo(const std::string& caminho, std::size_t maximo);
 
 // Replaces the file's content with `bytes` so that a reader (or a crash) never sees a torn file:
 // the bytes go to a temporary file in the same folder, which is renamed over the target. A

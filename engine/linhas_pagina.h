@@ -1,0 +1,49 @@
+#pragma once
+// A page file as a list of lines of bytes, and the writing of lines back as one whole file.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qlmr {
+
+// Cuts at CR LF, lone CR and lone LF; breaks are not part of the lines; a final break makes no
+// empty line after it; empty bytes give no lines. The lines view into `bytes`.
+std::vector<std::string_view> dividir_linhas(std::string_view bytes);
+
+// Appends every line followed by CR LF, the last one included.
+void acrescentar_linhas(std::string& saida, std::span<const std::string_view> linhas);
+
+// Bytes the lines take once each is followed by CR LF.
+std::size_t tamanho_linhas(std::span<const std::string_view> linhas);
+
+// A page read whole and cut into lines. It never moves, so its lines stay valid views.
+class TLinhasPagina {
+  public:
+    // Throws erro_arquivo ("Cannot open file ...") when the page can't be read.
+    explicit TLinhasPagina(const std::string& caminho);
+    TLinhasPagina(const TLinhasPagina&) = delete;
+    TLinhasPagina& operator=(const TLinhasPagina&) = delete;
+
+    const std::vector<std::string_view>& linhas() const { return linhas_; }
+    // UTF-16 and binary pages hold NUL bytes; the 8-bit line model would mangle them.
+    bool contem_nul() const;
+
+  private:
+    std::string bytes_;
+    std::vector<std::string_view> linhas_;
+};
+
+// Replaces the page file with `bytes` whole. Throws erro_arquivo ("Cannot create file ...").
+void gravar_pagina(const std::string& caminho, std::string_view bytes);
+
+// The path as the user should see it in a message: absolute, links not resolved.
+std::string caminho_completo(const std::string& caminho);
+
+// Seen by every page write before it happens; a test watches the writes or makes one fail by
+// throwing std::system_error. Empty in the program.
+using TObservadorGravacao = std::function<void(const std::string& caminho, std::string_view bytes)>;
+void observar_gravacoes(TObservadorGravacao observador);
+
+}  // namespace qlmr
