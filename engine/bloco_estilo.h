@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/cores.h"
+#include "engine/erros.h"
 #include "engine/exibicao.h"
 
 namespace qlmr {
@@ -12,7 +13,8 @@ inline constexpr const char* linha_inicio = "<! InicioCodigo";
 
 // Insert the block with the seven codes, replacing an earlier block. Throws erro_arquivo /
 // erro_indice; the display (may be null) is refreshed after the write.
-void gerar_estilos(const std::string& pagina, const TCoresBarra& cores, TExibicao* exibicao = nullptr);
+void gerar_estilos(const std::string& pagina, const TCoresBarra& cores,
+                   TExibicao* exibicao = nullptr);
 
 // Remove the block if the page carries one; otherwise touch nothing.
 void restaurar_pagina(const std::string& pagina, TExibicao* exibicao = nullptr);

@@ -1,0 +1,49 @@
+// The page line model: where lines end, and how they are written back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/linhas_pagina.h"
+
+namespace qlmr {
+namespace {
+
+struct TCorte {
+    const char* nome;
+    std::string bytes;
+    std::vector<std::string> linhas;
+};
+
+const TCorte cortes[] = {
+    {"vazio", "", {}},
+    {"uma linha sem quebra", "abc", {"abc"}},
+    {"quebra final nao faz linha vazia", "abc\r\n", {"abc"}},
+    {"so uma quebra", "\n", {""}},
+    {"tres estilos misturados", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+    {"LF CR sao duas quebras", "a\n\rb", {"a", "", "b"}},
+    {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+    {"linhas vazias", "\r\n\r\n", {"", ""}},
+    {"CR final sozinho", "x\r", {"x"}},
+    {"bytes altos ficam", "\xE7\xE3o\n\xFF", {"\xE7\xE3o", "\xFF"}},
+};
+
+TEST(linhas_pagina, divide_em_cr_lf_cr_e_lf) {
+    for (const auto& caso : cortes) {
+        SCOPED_TRACE(caso.nome);
+        auto vistas = dividir_linhas(caso.bytes);
+        std::vector<std::string> linhas(vistas.begin(), vistas.end());
+        EXPECT_EQ(linhas, caso.linhas);
+    }
+}
+
+TEST(linhas_pagina, escreve_cr_lf_depois_de_cada_linha) {
+    auto linhas = dividir_linhas("a\nb\rc");
+    std::string saida = "x";
+    acrescentar_linhas(saida, linhas);
+    EXPECT_EQ(saida, "xa\r\nb\r\nc\r\n");
+    EXPECT_EQ(tamanho_linhas(linhas), saida.size() - 1);
+}
+
+}  // namespace
+}  // namespace qlmr
