@@ -1,0 +1,146 @@
+#include "platform/armazem_config.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/arquivos.h"
+#include "platform/codificacao.h"
+#include "platform/texto_ini.h"
+
+namespace qlmr {
+
+namespace {
+
+// Only the name part counts: a dot in a folder name is not an extension.
+std::string com_extensao_ini(const std::string& caminho) {
+    const std::string nome = nome_arquivo(caminho);
+    if (nome.empty() || nome.find('.') != std::string::npos) return caminho;
+    return caminho + ".INI";
+}
+
+std::string pasta_pessoal() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* conta = getpwuid(getuid()); conta != nullptr && conta->pw_dir != nullptr) {
+        return conta->pw_dir;
+    }
+    return "/";
+}
+
+// A relative or empty XDG variable is to be ignored, as the base directory rules say.
+std::string pasta_base_xdg(const char* variavel, const char* padrao_sob_home) {
+    if (const char* valor = std::getenv(variavel); valor != nullptr && valor[0] == '/') {
+        return incluir_barra(valor);
+    }
+    return incluir_barra(pasta_pessoal()) + padrao_sob_home;
+}
+
+bool falta_arquivo(const std::system_error& erro) {
+    return erro.code() == std::errc::no_such_file_or_directory ||
+           erro.code() == std::errc::not_a_directory;
+}
+
+// Reading a file that is not there (or can't be read) is reading no values at all.
+std::string conteudo_para_ler(const std::string& caminho) {
+    try {
+        return ler_arquivo(caminho);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// Before a change, only a missing file may count as empty: anything else would be overwritten.
+std::string conteudo_para_alterar(const std::string& caminho) {
+    try {
+        return ler_arquivo(caminho);
+    } catch (const std::system_error& erro) {
+        if (falta_arquivo(erro)) return {};
+        throw;
+    }
+}
+
+struct TDestino {
+    const std::string& caminho;
+    bool usuario;
+    const std::string& nome;  // the key (or section) named when the write fails
+};
+
+// Loads the file, lets `mudanca` give the new text (nullopt: nothing to change) and replaces
+// the file whole, so that a crash never leaves it torn.
+void alterar_arquivo(const TDestino& destino,
+                     const std::function<std::optional<std::string>(const std::string&)>& mudanca) {
+    try {
+        const auto novo = mudanca(conteudo_para_alterar(destino.caminho));
+        if (!novo) return;
+        if (destino.usuario) {
+            std::filesystem::create_directories(
+                std::filesystem::path(destino.caminho).parent_path());
+        }
+        substituir_arquivo(destino.caminho, *novo);
+    } catch (const std::exception&) {
+        std::throw_with_nested(
+            std::runtime_error(destino.usuario ? "Failed to set data for '" + destino.nome + "'"
+                                               : "Unable to write to " + destino.caminho));
+    }
+}
+
+}  // namespace
+
+void TArmazemConfig::usar_arquivo_ini(const std::string& caminho) {
+    usuario_ = false;
+    caminho_ = com_extensao_ini(caminho);
+}
+
+void TArmazemConfig::usar_usuario() {
+    usuario_ = true;
+    caminho_ = caminho_config_usuario();
+}
+
+std::optional<std::string> TArmazemConfig::ler(const std::string& secao,
+                                               const std::string& chave_nome) const {
+    auto valor = ini::ler_valor(conteudo_para_ler(caminho_), secao, chave_nome);
+    if (valor && codificar) return decodificar_texto(*valor, chave);
+    return valor;
+}
+
+std::string TArmazemConfig::ler_texto(const std::string& secao, const std::string& chave_nome,
+                                      const std::string& padrao) const {
+    return ler(secao, chave_nome).value_or(padrao);
+}
+
+void TArmazemConfig::escrever_texto(const std::string& secao, const std::string& chave_nome,
+                                    const std::string& valor) {
+    const std::string guardado = codificar ? codificar_texto(valor, chave) : valor;
+    const TDestino destino{caminho_, usuario_, chave_nome};
+    alterar_arquivo(destino, [&](const std::string& atual) {
+        if (!ini::nome_secao_aceito(secao) || !ini::nome_chave_aceito(chave_nome) ||
+            !ini::valor_aceito(guardado)) {
+            throw std::invalid_argument("a name or value that an INI line can't hold");
+        }
+        return ini::gravar_valor(atual, secao, chave_nome, guardado);
+    });
+}
+
+void TArmazemConfig::apagar_secao(const std::string& secao) {
+    const TDestino destino{caminho_, usuario_, secao};
+    alterar_arquivo(destino, [&](const std::string& atual) -> std::optional<std::string> {
+        std::string novo = ini::apagar_secao(atual, secao);
+        if (novo == atual) return std::nullopt;
+        return novo;
+    });
+}
+
+std::string caminho_config_usuario() {
+    return pasta_base_xdg("XDG_CONFIG_HOME", ".config/") + "QLMR/QLMR.ini";
+}
+
+std::string pasta_dados_usuario() {
+    return pasta_base_xdg("XDG_DATA_HOME", ".local/share/") + "QLMR/";
+}
+
+}  // namespace qlmr
