@@ -111,10 +111,11 @@ void recusar_sem_escrita(const std::string& alvo, const struct stat& dados) {
 }
 
 void copiar_dono_e_modo(int fd, const struct stat* original, const std::string& temporario) {
-    mode_t modo = original ? (original->st_mode & 07777) : (0666 & ~mascara_criacao());
-    if (::fchmod(fd, modo) != 0) falhar(errno, temporario);
+    // Owner first: a change of owner clears the set-id bits the mode then puts back.
     if (original && ::geteuid() == 0 && ::fchown(fd, original->st_uid, original->st_gid) != 0)
         falhar(errno, temporario);
+    mode_t modo = original ? (original->st_mode & 07777) : (0666 & ~mascara_criacao());
+    if (::fchmod(fd, modo) != 0) falhar(errno, temporario);
 }
 
 // Everything on the temporary file; the caller removes it if this throws.
