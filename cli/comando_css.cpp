@@ -1,0 +1,18 @@
+// css: the snippet that draws the chosen colours in today's browsers.
+#include <iostream>
+
+#include "cli/codigos_linha.h"
+#include "cli/comandos.h"
+#include "cli/erro_uso.h"
+#include "engine/css_barra.h"
+
+namespace qlmr::cli {
+
+int comando_css(const std::string& arquivo_estilo, const std::vector<std::string>& codigos) {
+    const TCoresBarra cores = codigos_da_linha(arquivo_estilo, codigos);
+    avisar_codigos_invalidos(cores, std::cerr);
+    std::cout << css_moderno(cores);
+    return saida_ok;
+}
+
+}  // namespace qlmr::cli

@@ -1,0 +1,23 @@
+#pragma once
+// The five commands of qlmr. Each returns the exit status; a bad command line throws erro_uso.
+#include <string>
+#include <vector>
+
+namespace qlmr::cli {
+
+struct TOpcoesPaginas {
+    std::vector<std::string> caminhos;
+    bool subpastas = false;
+    unsigned trabalhos = 1;
+    bool detalhado = false;
+    std::string arquivo_estilo;
+    std::vector<std::string> codigos;
+};
+
+int comando_inserir(const TOpcoesPaginas& opcoes);
+int comando_restaurar(const TOpcoesPaginas& opcoes);
+int comando_verificar(const TOpcoesPaginas& opcoes);
+int comando_estilo(const std::string& arquivo, const std::vector<std::string>& codigos);
+int comando_css(const std::string& arquivo_estilo, const std::vector<std::string>& codigos);
+
+}  // namespace qlmr::cli

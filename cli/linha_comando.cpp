@@ -1,0 +1,77 @@
+#include "cli/linha_comando.h"
+
+#include <thread>
+
+#include "cli/textos_ajuda.h"
+
+namespace qlmr::cli {
+
+TLinhaComando::TLinhaComando() : app(descricao_programa(), "qlmr") {
+    app.set_version_flag("--version", std::string("qlmr ") + QLMR_VERSAO);
+    app.require_subcommand(1);
+    app.footer(rodape_programa());
+    opcoes_.trabalhos = std::max(1u, std::thread::hardware_concurrency());
+
+    inserir_ =
+        app.add_subcommand("inserir", "Write the style block with the seven codes into pages");
+    restaurar_ = app.add_subcommand("restaurar", "Remove the style block, giving back the page");
+    verificar_ = app.add_subcommand("verificar", "Tell for each page whether it carries the block");
+    preparar_paginas(inserir_, true, true);
+    preparar_paginas(restaurar_, false, true);
+    preparar_paginas(verificar_, false, false);
+    preparar_estilo();
+    preparar_css();
+}
+
+void TLinhaComando::preparar_paginas(CLI::App* sub, bool com_codigos, bool com_trabalhos) {
+    sub->add_option("CAMINHO", opcoes_.caminhos,
+                    "Page files (any name) or folders searched for *.htm and *.html")
+        ->required();
+    sub->add_flag("-r,--recursive", opcoes_.subpastas, "Search the subfolders of folders too");
+    if (com_codigos) {
+        sub->add_option("-e,--style", opcoes_.arquivo_estilo, "Take the codes from a style file")
+            ->type_name("ESTILO.qlr")
+            ->check(CLI::ExistingFile);
+        sub->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
+            ->type_name("N=TEXTO")
+            ->allow_extra_args(false);
+    }
+    if (com_trabalhos) {
+        sub->add_option("-j,--jobs", opcoes_.trabalhos, "Pages handled at once (default: cores)")
+            ->type_name("N")
+            ->check(CLI::Range(1u, 4096u));
+        sub->add_flag("-v,--verbose", opcoes_.detalhado, "Print each page handled");
+    }
+    sub->footer(rodape_paginas(sub->get_name()));
+}
+
+void TLinhaComando::preparar_estilo() {
+    estilo_ = app.add_subcommand("estilo", "Print a style file's codes, after setting those given");
+    estilo_->add_option("ESTILO.qlr", arquivo_, "Style file; created by -c when missing")
+        ->required();
+    estilo_->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
+        ->type_name("N=TEXTO")
+        ->allow_extra_args(false);
+    estilo_->footer(rodape_estilo());
+}
+
+void TLinhaComando::preparar_css() {
+    css_ = app.add_subcommand("css", "Print CSS that draws the colours in today's browsers");
+    css_->add_option("-e,--style", opcoes_.arquivo_estilo, "Take the codes from a style file")
+        ->type_name("ESTILO.qlr")
+        ->check(CLI::ExistingFile);
+    css_->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
+        ->type_name("N=TEXTO")
+        ->allow_extra_args(false);
+    css_->footer(rodape_css());
+}
+
+int TLinhaComando::executar() {
+    if (inserir_->parsed()) return comando_inserir(opcoes_);
+    if (restaurar_->parsed()) return comando_restaurar(opcoes_);
+    if (verificar_->parsed()) return comando_verificar(opcoes_);
+    if (estilo_->parsed()) return comando_estilo(arquivo_, opcoes_.codigos);
+    return comando_css(opcoes_.arquivo_estilo, opcoes_.codigos);
+}
+
+}  // namespace qlmr::cli

@@ -1,0 +1,85 @@
+#include "cli/textos_ajuda.h"
+
+#include "engine/bloco_estilo.h"
+
+namespace qlmr::cli {
+
+namespace {
+
+const char* const nomes_slots[total_slots] = {"face",   "highlight", "3dlight", "darkshadow",
+                                              "shadow", "arrow",     "track"};
+
+std::string lista_slots() {
+    std::string texto;
+    for (int i = 0; i < total_slots; ++i)
+        texto += (i ? ", " : "") + std::to_string(i + 1) + " " + nomes_slots[i];
+    return texto;
+}
+
+// The block as inserir writes it, built from the same names the engine uses.
+std::string bloco_exemplo() {
+    std::string texto = std::string("  ") + linha_marcador + "\n  (the page's own lines)\n  " +
+                        linha_inicio + "\n  </body>\n  <STYLE type=\"text/css\">\n  BODY {\n";
+    for (int i = 0; i < total_slots; ++i)
+        texto += std::string("  ") + tabela_slots[i].propriedade + ":CODE" + std::to_string(i + 1) +
+                 ";\n";
+    return texto + "  }\n  </STYLE>\n  </html>\n";
+}
+
+}  // namespace
+
+std::string descricao_programa() {
+    return "qlmr writes the seven classic scrollbar colours of Quilmaro Profissional into HTML\n"
+           "pages as a marked style block, removes the block again, and keeps colour choices\n"
+           "in style files (.qlr).";
+}
+
+std::string rodape_programa() {
+    return "\nThe block: inserir puts a marker line at the top of each page and appends\n"
+           "fourteen lines after its last line (every line ends in CR LF):\n" +
+           bloco_exemplo() +
+           "restaurar removes both again; inserir over a page that has a block replaces it.\n\n"
+           "Examples:\n"
+           "  qlmr inserir -r -c 1=#D4D0C8 -c 7=#808080 site/\n"
+           "  qlmr inserir -e azul.qlr index.html\n"
+           "  qlmr verificar -r site/\n"
+           "  qlmr restaurar -r site/\n"
+           "  qlmr estilo azul.qlr -c 6=#000080\n"
+           "  qlmr css -e azul.qlr > barra.css\n\n"
+           "Exit status: 0 all went well, 1 a page or file failed, 2 bad usage.\n"
+           "Run 'qlmr COMMAND --help' for the options of a command.";
+}
+
+std::string rodape_paginas(const std::string& comando) {
+    std::string texto =
+        "\nA folder is searched for *.htm and *.html (letters in any case); read-only pages\n"
+        "found in folders are skipped and counted. Pages are handled in parallel; output keeps\n"
+        "the order of the page list. One failing page does not stop the others.\n";
+    if (comando == "inserir")
+        texto +=
+            "Codes come from -e first, then each -c sets one slot; they are written as\n"
+            "given, with a warning for a code that is neither empty nor #RRGGBB.\n\n"
+            "Example:\n  qlmr inserir -r -e azul.qlr -c 3= site/";
+    else
+        texto += "\nExample:\n  qlmr " + comando + " -r site/";
+    return texto;
+}
+
+std::string rodape_estilo() {
+    return "\nPrints c_01=CODE ... c_07=CODE. With -c the slots given are written first; a\n"
+           "missing file is created, other content of an existing file is kept.\n\n"
+           "Example:\n  qlmr estilo azul.qlr -c 1=#0000FF -c 7=";
+}
+
+std::string rodape_css() {
+    return "\nPrints ::-webkit-scrollbar rules drawing the classic bar with these colours, and\n"
+           "the standard scrollbar-color for browsers without those rules. Empty slots take\n"
+           "the classic system colours.\n\n"
+           "Example:\n  qlmr css -c 1=#0000FF -c 7=#C0C0FF > barra.css";
+}
+
+std::string ajuda_codigo() {
+    return "Set slot N to TEXTO (\"N=\" empties it); slots: " + lista_slots();
+}
+
+}  // namespace qlmr::cli
