@@ -45,8 +45,11 @@ bool falta_arquivo(const std::system_error& erro) {
            erro.code() == std::errc::not_a_directory;
 }
 
-// Reading a file that is not there (or can't be read) is reading no values at all.
+// Only a regular file is read: a pipe or a device named as a style file would block the
+// program or never end. What is not there, or can't be read, holds no values.
 std::string conteudo_para_ler(const std::string& caminho) {
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(caminho, erro)) return {};
     try {
         return ler_arquivo(caminho);
     } catch (const std::exception&) {
@@ -56,10 +59,17 @@ std::string conteudo_para_ler(const std::string& caminho) {
 
 // Before a change, only a missing file may count as empty: anything else would be overwritten.
 std::string conteudo_para_alterar(const std::string& caminho) {
+    std::error_code erro;
+    const auto tipo = std::filesystem::status(caminho, erro).type();
+    if (tipo == std::filesystem::file_type::not_found) return {};
+    if (tipo != std::filesystem::file_type::regular) {
+        throw std::system_error(erro ? erro : std::make_error_code(std::errc::invalid_argument),
+                                caminho);
+    }
     try {
         return ler_arquivo(caminho);
-    } catch (const std::system_error& erro) {
-        if (falta_arquivo(erro)) return {};
+    } catch (const std::system_error& falha) {
+        if (falta_arquivo(falha)) return {};
         throw;
     }
 }

@@ -192,6 +192,17 @@ TEST_F(ArmazemConfig, valor_com_quebra_de_linha_e_recusado_sem_mexer_no_arquivo)
     EXPECT_EQ(ler(caminho), modelo);
 }
 
+// A pipe would block a plain read until some writer came along.
+TEST_F(ArmazemConfig, pipe_com_nome_de_estilo_nao_trava) {
+    const std::string caminho = pasta / "pipe.qlr";
+    ASSERT_EQ(mkfifo(caminho.c_str(), 0666), 0);
+    TArmazemConfig ini;
+    ini.usar_arquivo_ini(caminho);
+    EXPECT_EQ(ini.ler("QLMR_Estilos", "c_01"), std::nullopt);
+    EXPECT_THROW(ini.escrever_texto("QLMR_Estilos", "c_01", "#000000"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_fifo(caminho));
+}
+
 TEST_F(ArmazemConfig, apagar_secao_ausente_nao_cria_arquivo) {
     TArmazemConfig armazem;
     armazem.usar_usuario();
