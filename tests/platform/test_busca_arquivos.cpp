@@ -1,0 +1,245 @@
+// Folder search for pages: masks, the order pages are met, and how the search ends.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "comum/pasta_temporaria.h"
+#include "platform/busca_arquivos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlmr::TBuscaArquivos;
+using qlmr::teste::gravar;
+using qlmr::teste::TPastaTemporaria;
+
+TEST(NomeConfere, TabelaDeMascaras) {
+    const struct {
+        const char* nome;
+        const char* mascara;
+        bool confere;
+    } casos[] = {
+        {"a.htm", "*.htm", true},
+        {"Index.HTML", "*.html", true},
+        {"INDEX.html", "*.HtMl", true},
+        {"a.shtml", "*.htm", false},
+        {"a.shtml", "*html", true},
+        {"a.htmx", "*.htm", false},
+        {"a.htmx", "*.html", false},
+        {"d.txt", "*.htm", false},
+        {".htm", "*.htm", true},
+        {"a.htm.bak", "*.htm", false},
+        {"ab.htm", "?.htm", false},
+        {"a.htm", "?.htm", true},
+        {"ç.htm", "?.htm", true},
+        {".htm", "?.htm", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbXcX", "a*b*c", false},
+        {"abc", "a**c", true},
+        {"abc", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*iss*ppi", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(qlmr::nome_confere(c.nome, c.mascara), c.confere) << c.nome << " ~ " << c.mascara;
+}
+
+// The names of a folder in the order the system lists them, as the search must meet them.
+std::vector<std::string> ordem_readdir(const std::string& pasta) {
+    std::vector<std::string> nomes;
+    DIR* d = opendir(pasta.c_str());
+    while (const dirent* e = d ? readdir(d) : nullptr) {
+        const std::string nome = e->d_name;
+        if (nome != "." && nome != "..") nomes.push_back(nome);
+    }
+    if (d) closedir(d);
+    return nomes;
+}
+
+struct TResultado {
+    std::vector<std::string> pastas, achados;
+    int entradas = 0;
+};
+
+TResultado buscar(TBuscaArquivos& busca) {
+    TResultado r;
+    busca.ao_iniciar_pasta = [&](const std::string& p) { r.pastas.push_back(p); };
+    busca.ao_ler_entrada = [&] { ++r.entradas; };
+    busca.ao_encontrar = [&](const std::string& a) { r.achados.push_back(a); };
+    EXPECT_TRUE(busca.executar());
+    EXPECT_FALSE(busca.em_execucao());
+    return r;
+}
+
+TResultado buscar(const std::string& raiz, bool subpastas = true) {
+    TBuscaArquivos busca;
+    busca.raiz = raiz;
+    busca.subpastas = subpastas;
+    return buscar(busca);
+}
+
+TEST(BuscaArquivos, SoOsNomesQueConferemComCaminhoCompleto) {
+    TPastaTemporaria tmp;
+    for (const char* nome : {"a.htm", "b.HTML", "Index.HTML", "c.shtml", "a.htmx", "d.txt"})
+        gravar(tmp / nome, "x");
+    const std::string raiz = tmp.caminho().string();
+    std::vector<std::string> esperados;
+    for (const std::string& nome : ordem_readdir(raiz))
+        if (nome == "a.htm" || nome == "b.HTML" || nome == "Index.HTML")
+            esperados.push_back(raiz + "/" + nome);
+    for (const std::string& dada : {raiz, raiz + "/"}) {
+        const TResultado r = buscar(dada);
+        EXPECT_EQ(r.achados, esperados) << dada;
+        EXPECT_EQ(r.pastas, std::vector<std::string>{raiz + "/"}) << dada;
+        EXPECT_GE(r.entradas, 6);
+    }
+}
+
+// A tree whose folders the test knows; pages expected: a folder's pages in listing order, then
+// each subfolder, whole, in listing order.
+void esperado(const std::string& pasta, bool subpastas, TResultado& r) {
+    r.pastas.push_back(pasta + "/");
+    std::vector<std::string> filhas;
+    for (const std::string& nome : ordem_readdir(pasta)) {
+        if (fs::is_directory(pasta + "/" + nome))
+            filhas.push_back(pasta + "/" + nome);
+        else if (nome.ends_with(".htm") || nome.ends_with(".html"))
+            r.achados.push_back(pasta + "/" + nome);
+    }
+    if (subpastas)
+        for (const std::string& filha : filhas) esperado(filha, true, r);
+}
+
+TEST(BuscaArquivos, OrdemComESemSubpastas) {
+    TPastaTemporaria tmp;
+    for (const char* pasta : {"s1", "s1/s1a", "s1/s1b", "s2", "s3", "s3/vazia"})
+        fs::create_directory(tmp / pasta);
+    for (const char* nome :
+         {"p1.htm", "p2.html", "p3.htm", "p4.htm", "nada.txt", "s1/x1.htm", "s1/x2.htm",
+          "s1/s1a/y1.htm", "s1/s1a/y2.htm", "s1/s1b/w.htm", "s2/z.html", "s3/q.htm"})
+        gravar(tmp / nome, "x");
+    for (bool subpastas : {false, true}) {
+        TResultado previsto;
+        esperado(tmp.caminho().string(), subpastas, previsto);
+        const TResultado r = buscar(tmp.caminho().string(), subpastas);
+        EXPECT_EQ(r.achados, previsto.achados) << subpastas;
+        EXPECT_EQ(r.pastas, previsto.pastas) << subpastas;
+    }
+}
+
+TEST(BuscaArquivos, RaizQueNaoSeListaTerminaQuieta) {
+    TPastaTemporaria tmp;
+    gravar(tmp / "arquivo.htm", "x");
+    for (const std::string& raiz : {tmp / "nao-existe", tmp / "arquivo.htm", std::string()}) {
+        const TResultado r = buscar(raiz);
+        EXPECT_TRUE(r.achados.empty()) << raiz;
+        EXPECT_EQ(r.entradas, 0) << raiz;
+    }
+}
+
+TEST(BuscaArquivos, PastaRecusadaContaComoVazia) {
+    if (geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+    TPastaTemporaria tmp;
+    fs::create_directory(tmp / "fechada");
+    fs::create_directory(tmp / "aberta");
+    gravar(tmp / "fechada/a.htm", "x");
+    gravar(tmp / "aberta/b.htm", "x");
+    gravar(tmp / "c.htm", "x");
+    chmod((tmp / "fechada").c_str(), 0);
+    const TResultado r = buscar(tmp.caminho().string());
+    EXPECT_EQ(r.achados.size(), 2u);
+    EXPECT_EQ(std::count(r.achados.begin(), r.achados.end(), tmp / "aberta/b.htm"), 1);
+    EXPECT_EQ(std::count(r.achados.begin(), r.achados.end(), tmp / "c.htm"), 1);
+}
+
+TEST(BuscaArquivos, AbortarGuardaOQueFoiAchadoEPermiteNovaBusca) {
+    TPastaTemporaria tmp;
+    for (int i = 0; i < 20; ++i) gravar(tmp / ("p" + std::to_string(i) + ".htm"), "x");
+    TBuscaArquivos busca;
+    busca.raiz = tmp.caminho().string();
+    std::vector<std::string> achados;
+    int entradas_depois = -1;
+    busca.ao_ler_entrada = [&] { entradas_depois += entradas_depois >= 0; };
+    busca.ao_encontrar = [&](const std::string& a) {
+        achados.push_back(a);
+        if (achados.size() == 3) {
+            busca.abortar();
+            entradas_depois = 0;
+        }
+    };
+    EXPECT_TRUE(busca.executar());
+    EXPECT_EQ(achados.size(), 3u);
+    EXPECT_LE(entradas_depois, 1);
+
+    achados.clear();
+    busca.ao_encontrar = [&](const std::string& a) { achados.push_back(a); };
+    EXPECT_TRUE(busca.executar());
+    EXPECT_EQ(achados.size(), 20u);
+}
+
+TEST(BuscaArquivos, SegundaBuscaDuranteUmaRecusadaNaHora) {
+    TPastaTemporaria tmp;
+    gravar(tmp / "a.htm", "x");
+    gravar(tmp / "b.htm", "x");
+    TBuscaArquivos busca;
+    busca.raiz = tmp.caminho().string();
+    std::vector<bool> respostas;
+    int achados = 0;
+    busca.ao_encontrar = [&](const std::string&) {
+        ++achados;
+        EXPECT_TRUE(busca.em_execucao());
+        respostas.push_back(busca.executar());
+    };
+    EXPECT_TRUE(busca.executar());
+    EXPECT_EQ(achados, 2);
+    EXPECT_EQ(respostas, (std::vector<bool>{false, false}));
+}
+
+TEST(BuscaArquivos, LigacoesParaPastasNaoSaoSeguidas) {
+    TPastaTemporaria tmp;
+    fs::create_directory(tmp / "sub");
+    gravar(tmp / "sub/a.htm", "x");
+    fs::create_directory_symlink(tmp.caminho(), tmp / "sub/volta");
+    fs::create_directory_symlink(tmp / "sub", tmp / "atalho");
+    fs::create_symlink(tmp / "sub/a.htm", tmp / "ligada.htm");
+    fs::create_symlink(tmp / "nao-existe.htm", tmp / "quebrada.htm");
+    fs::create_directory(tmp / "pasta.htm");
+    ASSERT_EQ(mkfifo((tmp / "fila.htm").c_str(), 0600), 0);
+    TResultado r = buscar(tmp.caminho().string());
+    std::sort(r.achados.begin(), r.achados.end());
+    EXPECT_EQ(r.achados, (std::vector<std::string>{tmp / "ligada.htm", tmp / "sub/a.htm"}));
+    EXPECT_EQ(r.pastas.size(), 3u);
+}
+
+TEST(BuscaArquivos, ArvoreFundaEPastaGrande) {
+    TPastaTemporaria tmp;
+    fs::create_directory(tmp / "grande");
+    for (int i = 0; i < 50000; ++i)
+        gravar(tmp / ("grande/" + std::to_string(i) + (i % 2 ? ".htm" : ".txt")), "");
+    std::string funda = tmp / "funda";
+    const int niveis = 200;
+    for (int i = 0; i < niveis; ++i) {
+        fs::create_directory(funda);
+        gravar(funda + "/p.htm", "");
+        funda += "/d";
+    }
+    const TResultado r = buscar(tmp.caminho().string());
+    EXPECT_EQ(r.achados.size(), 25000u + niveis);
+    EXPECT_EQ(r.pastas.size(), 2u + niveis);
+    // The deep pages come down the tree one level at a time.
+    std::size_t anterior = 0;
+    for (const std::string& a : r.achados) {
+        if (a.find("/funda/") == std::string::npos) continue;
+        EXPECT_GT(a.size(), anterior);
+        anterior = a.size();
+    }
+}
+
+}  // namespace
