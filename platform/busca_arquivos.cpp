@@ -119,7 +119,7 @@ bool TBuscaArquivos::executar() {
         }
         std::vector<std::string> subpastas_achadas;
         bool erro_listagem = false;
-        while (true) {
+        while (!abortada_) {
             errno = 0;
             const dirent* entrada = readdir(listagem.get());
             if (!entrada) {

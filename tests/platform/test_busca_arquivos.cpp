@@ -176,7 +176,7 @@ TEST(BuscaArquivos, AbortarGuardaOQueFoiAchadoEPermiteNovaBusca) {
     };
     EXPECT_TRUE(busca.executar());
     EXPECT_EQ(achados.size(), 3u);
-    EXPECT_LE(entradas_depois, 1);
+    EXPECT_EQ(entradas_depois, 0);
 
     achados.clear();
     busca.ao_encontrar = [&](const std::string& a) { achados.push_back(a); };
