@@ -11,12 +11,13 @@
 #include "engine/cores.h"
 #include "engine/exibicao.h"
 #include "ui/widgets/botao_cor.h"
+#include "ui/widgets/campo_codigo.h"
 
 namespace qlmr {
 
 // What the panel needs from the window that holds it.
 class THospedePainel {
-public:
+  public:
     virtual ~THospedePainel() = default;
     virtual QString pagina_atual() const = 0;  // the file named by file_html
     virtual TExibicao* exibicao() = 0;         // the preview and the source editor
@@ -24,7 +25,7 @@ public:
 
 class TPainelCores : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     explicit TPainelCores(THospedePainel& hospede, QWidget* pai = nullptr);
 
     std::array<QLineEdit*, total_slots> campos_cor{};
@@ -40,6 +41,7 @@ public:
 
     // Handlers of the main window's actions that act on the panel.
     void inserirExecute();
+    // The panel's half of the rule; a current style file enables `inserir` too (the window's).
     bool inserirUpdate() const;
     void restaurarExecute();
     bool restaurarUpdate() const;
@@ -47,7 +49,29 @@ public:
     bool limpar_configUpdate() const;
     void upgradeClick();
 
-private:
+    // Change handlers of the fields and buttons, slot N = 1..7.
+    void campo_mudou(int slot);
+    void botao_mudou(int slot);
+    void c_01Change() { campo_mudou(1); }
+    void c_02Change() { campo_mudou(2); }
+    void c_03Change() { campo_mudou(3); }
+    void c_04Change() { campo_mudou(4); }
+    void c_05Change() { campo_mudou(5); }
+    void c_06Change() { campo_mudou(6); }
+    void c_07Change() { campo_mudou(7); }
+    void color_01Change() { botao_mudou(1); }
+    void color_02Change() { botao_mudou(2); }
+    void color_03Change() { botao_mudou(3); }
+    void color_04Change() { botao_mudou(4); }
+    void color_05Change() { botao_mudou(5); }
+    void color_06Change() { botao_mudou(6); }
+    void color_07Change() { botao_mudou(7); }
+
+  private:
+    void criar_linha(int slot);
+    void ajustar_campo_e_botao(int slot);
+    void escrever_pagina();
+
     THospedePainel& hospede_;
 };
 
