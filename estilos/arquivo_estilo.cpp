@@ -26,13 +26,15 @@ std::string ler_codigo_estilo(const TArmazemConfig& ini, int slot) {
     return ini.ler_texto(secao_estilos, chave_do_slot(slot));
 }
 
+// One replacement of the file for all seven keys: a failed save leaves the old style whole.
 void salvar_estilo(TArmazemConfig& ini, const std::string& caminho, const TCoresBarra& cores) {
     ini.usar_arquivo_ini(caminho);
     ini.codificar = true;
+    TArmazemConfig::TValores valores;
     for (int slot = 1; slot <= total_slots; ++slot) {
-        ini.escrever_texto(secao_estilos, chave_do_slot(slot),
-                           cores[static_cast<std::size_t>(slot - 1)]);
+        valores.emplace_back(chave_do_slot(slot), cores[static_cast<std::size_t>(slot - 1)]);
     }
+    ini.escrever_textos(secao_estilos, valores);
 }
 
 TCoresBarra carregar_estilo(const std::string& caminho) {

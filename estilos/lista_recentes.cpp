@@ -52,11 +52,13 @@ void TListaRecentes::carregar(const TArmazemConfig& armazem) {
     }
 }
 
+// Deleting the old section and writing the new one is a single replacement of the file, so
+// the list on disk is never caught half written.
 void TListaRecentes::salvar(TArmazemConfig& armazem) const {
-    armazem.apagar_secao(secao_lista);
-    for (std::size_t i = 0; i < itens_.size(); ++i) {
-        armazem.escrever_texto(secao_lista, nome_entrada(i), itens_[i]);
-    }
+    TArmazemConfig::TValores valores;
+    for (std::size_t i = 0; i < itens_.size(); ++i)
+        valores.emplace_back(nome_entrada(i), itens_[i]);
+    armazem.trocar_secao(secao_lista, valores);
 }
 
 }  // namespace qlmr

@@ -99,6 +99,23 @@ void alterar_arquivo(const TDestino& destino,
     }
 }
 
+// The whole change is made in memory first, so a name or value that can't be stored leaves the
+// file as it was. Nothing to change: nullopt, and the file is not touched.
+std::optional<std::string> texto_alterado(const std::string& atual, const std::string& secao,
+                                          const TArmazemConfig::TValores& guardados,
+                                          bool apagar_antes) {
+    std::string novo = apagar_antes ? ini::apagar_secao(atual, secao) : atual;
+    for (const auto& [nome, valor] : guardados) {
+        if (!ini::nome_secao_aceito(secao) || !ini::nome_chave_aceito(nome) ||
+            !ini::valor_aceito(valor)) {
+            throw std::invalid_argument("a name or value that an INI line can't hold");
+        }
+        novo = ini::gravar_valor(novo, secao, nome, valor);
+    }
+    if (guardados.empty() && novo == atual) return std::nullopt;
+    return novo;
+}
+
 }  // namespace
 
 void TArmazemConfig::usar_arquivo_ini(const std::string& caminho) {
@@ -125,23 +142,28 @@ std::string TArmazemConfig::ler_texto(const std::string& secao, const std::strin
 
 void TArmazemConfig::escrever_texto(const std::string& secao, const std::string& chave_nome,
                                     const std::string& valor) {
-    const std::string guardado = codificar ? codificar_texto(valor, chave) : valor;
-    const TDestino destino{caminho_, usuario_, chave_nome};
-    alterar_arquivo(destino, [&](const std::string& atual) {
-        if (!ini::nome_secao_aceito(secao) || !ini::nome_chave_aceito(chave_nome) ||
-            !ini::valor_aceito(guardado)) {
-            throw std::invalid_argument("a name or value that an INI line can't hold");
-        }
-        return ini::gravar_valor(atual, secao, chave_nome, guardado);
-    });
+    escrever_textos(secao, {{chave_nome, valor}});
 }
 
-void TArmazemConfig::apagar_secao(const std::string& secao) {
-    const TDestino destino{caminho_, usuario_, secao};
-    alterar_arquivo(destino, [&](const std::string& atual) -> std::optional<std::string> {
-        std::string novo = ini::apagar_secao(atual, secao);
-        if (novo == atual) return std::nullopt;
-        return novo;
+void TArmazemConfig::escrever_textos(const std::string& secao, const TValores& valores) {
+    gravar_secao(secao, valores, false);
+}
+
+void TArmazemConfig::trocar_secao(const std::string& secao, const TValores& valores) {
+    gravar_secao(secao, valores, true);
+}
+
+void TArmazemConfig::apagar_secao(const std::string& secao) { trocar_secao(secao, {}); }
+
+void TArmazemConfig::gravar_secao(const std::string& secao, const TValores& valores,
+                                  bool apagar_antes) {
+    TValores guardados = valores;
+    if (codificar) {
+        for (auto& [nome, valor] : guardados) valor = codificar_texto(valor, chave);
+    }
+    const TDestino destino{caminho_, usuario_, valores.empty() ? secao : valores.front().first};
+    alterar_arquivo(destino, [&](const std::string& atual) {
+        return texto_alterado(atual, secao, guardados, apagar_antes);
     });
 }
 

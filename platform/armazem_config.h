@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ajustes_programa.h"
@@ -12,7 +13,7 @@
 namespace qlmr {
 
 class TArmazemConfig {
-public:
+  public:
     // Point the store at an INI file; ".INI" is added to a name without extension.
     void usar_arquivo_ini(const std::string& caminho);
     // Point the store at the per-user store.
@@ -34,7 +35,15 @@ public:
                         const std::string& valor);
     void apagar_secao(const std::string& secao);
 
-private:
+    // Several keys of one section in a single replacement of the file: all are written or none.
+    using TValores = std::vector<std::pair<std::string, std::string>>;
+    void escrever_textos(const std::string& secao, const TValores& valores);
+    // Deletes the section and writes `valores` as its new keys, in a single replacement.
+    void trocar_secao(const std::string& secao, const TValores& valores);
+
+  private:
+    void gravar_secao(const std::string& secao, const TValores& valores, bool apagar_antes);
+
     std::string caminho_;
     bool usuario_ = false;
 };

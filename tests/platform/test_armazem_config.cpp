@@ -192,6 +192,21 @@ TEST_F(ArmazemConfig, valor_com_quebra_de_linha_e_recusado_sem_mexer_no_arquivo)
     EXPECT_EQ(ler(caminho), modelo);
 }
 
+TEST_F(ArmazemConfig, varias_chaves_de_uma_vez_ou_nenhuma) {
+    const std::string caminho = pasta / "lote.ini";
+    gravar(caminho, modelo);
+    TArmazemConfig ini;
+    ini.usar_arquivo_ini(caminho);
+    EXPECT_THROW(ini.escrever_textos("Depois", {{"x", "2"}, {"y", "a\nb"}, {"z", "3"}}),
+                 std::runtime_error);
+    EXPECT_EQ(ler(caminho), modelo);
+
+    ini.escrever_textos("Depois", {{"x", "2"}, {"y", "4"}});
+    EXPECT_EQ(ler(caminho), modelo.substr(0, modelo.find("x=1")) + "x=2\r\ny=4\r\n");
+    ini.trocar_secao("DEPOIS", {{"z", "5"}});
+    EXPECT_EQ(ler(caminho), modelo.substr(0, modelo.find("[Depois]")) + "[DEPOIS]\r\nz=5\r\n");
+}
+
 // A pipe would block a plain read until some writer came along.
 TEST_F(ArmazemConfig, pipe_com_nome_de_estilo_nao_trava) {
     const std::string caminho = pasta / "pipe.qlr";
