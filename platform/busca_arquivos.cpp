@@ -90,59 +90,78 @@ struct TMarcaExecucao {
     ~TMarcaExecucao() { rodando = false; }
 };
 
+enum class TFimListagem { completa, recusada, falhou };
+
+// One folder's listing: reports its matching files as met and collects its subfolders.
+class TListagem {
+  public:
+    TListagem(const TBuscaArquivos& busca, const std::atomic<bool>& abortada)
+        : busca_(busca), abortada_(abortada) {}
+
+    TFimListagem listar(const std::string& pasta, std::vector<std::string>& subpastas) {
+        std::unique_ptr<DIR, TFecharPasta> listagem(opendir(pasta.c_str()));
+        if (!listagem) return errno == EACCES ? TFimListagem::recusada : TFimListagem::falhou;
+        prefixo_ = com_barra(pasta);
+        while (!abortada_) {
+            errno = 0;
+            const dirent* entrada = readdir(listagem.get());
+            if (!entrada) return errno == 0 ? TFimListagem::completa : TFimListagem::falhou;
+            if (busca_.ao_ler_entrada) busca_.ao_ler_entrada();
+            if (abortada_ || ponto_ou_ponto_ponto(entrada->d_name)) continue;
+            tratar(*entrada, subpastas);
+        }
+        return TFimListagem::completa;
+    }
+
+  private:
+    void tratar(const dirent& entrada, std::vector<std::string>& subpastas) {
+        nome_.assign(entrada.d_name);
+        caminho_.assign(prefixo_).append(nome_);
+        switch (tipo_entrada(caminho_, entrada.d_type)) {
+            case TTipoEntrada::arquivo:
+                if (confere() && busca_.ao_encontrar) busca_.ao_encontrar(caminho_);
+                break;
+            case TTipoEntrada::pasta:
+                if (busca_.subpastas) subpastas.push_back(caminho_);
+                break;
+            case TTipoEntrada::outro:
+                break;
+        }
+    }
+
+    bool confere() const {
+        for (const std::string& mascara : busca_.mascaras)
+            if (nome_confere(nome_, mascara)) return true;
+        return false;
+    }
+
+    const TBuscaArquivos& busca_;
+    const std::atomic<bool>& abortada_;
+    // Kept between entries so that 50,000 names cost no allocation each.
+    std::string prefixo_, nome_, caminho_;
+};
+
 }  // namespace
 
 bool TBuscaArquivos::executar() {
     if (rodando_) return false;
     TMarcaExecucao marca(rodando_);
     abortada_ = false;
-
-    auto confere = [this](const std::string& nome) {
-        for (const std::string& mascara : mascaras)
-            if (nome_confere(nome, mascara)) return true;
-        return false;
-    };
+    TListagem listagem(*this, abortada_);
 
     // Pending folders, the next one on top; a folder's subfolders are pushed in reverse so they
     // come off in the order they were met, each with all below it before the next.
     std::vector<std::string> pendentes{raiz};
+    std::vector<std::string> achadas;
     while (!pendentes.empty() && !abortada_) {
         const std::string pasta = std::move(pendentes.back());
         pendentes.pop_back();
-        const std::string prefixo = com_barra(pasta);
-        if (ao_iniciar_pasta) ao_iniciar_pasta(prefixo);
-
-        std::unique_ptr<DIR, TFecharPasta> listagem(opendir(pasta.c_str()));
-        if (!listagem) {
-            if (errno == EACCES) continue;
-            break;
-        }
-        std::vector<std::string> subpastas_achadas;
-        bool erro_listagem = false;
-        while (!abortada_) {
-            errno = 0;
-            const dirent* entrada = readdir(listagem.get());
-            if (!entrada) {
-                erro_listagem = errno != 0;
-                break;
-            }
-            if (ao_ler_entrada) ao_ler_entrada();
-            if (abortada_) break;
-            if (ponto_ou_ponto_ponto(entrada->d_name)) continue;
-            const std::string caminho = prefixo + entrada->d_name;
-            switch (tipo_entrada(caminho, entrada->d_type)) {
-                case TTipoEntrada::arquivo:
-                    if (confere(entrada->d_name) && ao_encontrar) ao_encontrar(caminho);
-                    break;
-                case TTipoEntrada::pasta:
-                    if (subpastas) subpastas_achadas.push_back(caminho);
-                    break;
-                case TTipoEntrada::outro:
-                    break;
-            }
-        }
-        if (erro_listagem) break;
-        pendentes.insert(pendentes.end(), subpastas_achadas.rbegin(), subpastas_achadas.rend());
+        if (ao_iniciar_pasta) ao_iniciar_pasta(com_barra(pasta));
+        achadas.clear();
+        const TFimListagem fim = listagem.listar(pasta, achadas);
+        if (fim == TFimListagem::falhou) break;
+        pendentes.insert(pendentes.end(), std::make_move_iterator(achadas.rbegin()),
+                         std::make_move_iterator(achadas.rend()));
     }
     return true;
 }
