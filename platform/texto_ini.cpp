@@ -121,6 +121,8 @@ bool nome_limpo(std::string_view nome) {
 
 std::optional<std::string> ler_valor(std::string_view texto, const std::string& secao,
                                      const std::string& chave) {
+    // A name with a NUL byte can't be in the file; the C string would cut it short.
+    if (secao.find('\0') != secao.npos || chave.find('\0') != chave.npos) return std::nullopt;
     CSimpleIniA leitor;
     if (leitor.LoadData(texto.data(), texto.size()) < 0) return std::nullopt;
     const char* valor = leitor.GetValue(secao.c_str(), chave.c_str(), nullptr);
@@ -167,6 +169,13 @@ std::string apagar_secao(std::string_view texto_original, const std::string& sec
     TTextoIni texto = dividir(texto_original);
     std::vector<TLinha> restantes;
     std::size_t i = 0;
+    // The keys before any header form the section without a name; its comments stay.
+    for (; i < texto.linhas.size(); ++i) {
+        const tipo_linha tipo = classificar(texto.linhas[i].texto).tipo;
+        if (tipo == tipo_linha::secao) break;
+        if (tipo != tipo_linha::chave || !secao.empty())
+            restantes.push_back(std::move(texto.linhas[i]));
+    }
     while (i < texto.linhas.size()) {
         const TClassificacao linha = classificar(texto.linhas[i].texto);
         if (linha.tipo != tipo_linha::secao || !mesmo_nome(linha.nome, secao)) {

@@ -78,6 +78,9 @@ TEST(texto_ini, apagar_secao_tira_cabecalho_e_chaves) {
         {"every copy", "[L]\r\nH0=a\r\n[X]\r\nk=v\r\n[l]\r\nH1=b\r\n", "l", "[X]\r\nk=v\r\n"},
         {"the only section", "[Lista]\r\nH0=/a.qlr\r\n", "Lista", ""},
         {"header alone", "[Lista]\r\n[Config]\r\nk=v\r\n", "lista", "[Config]\r\nk=v\r\n"},
+        {"keys before any header are the nameless section",
+         "; c\r\na=1\r\n[]\r\nb=2\r\n[S]\r\nc=3\r\n", "", "; c\r\n[S]\r\nc=3\r\n"},
+        {"and stay when another goes", "a=1\r\n[S]\r\nc=3\r\n", "S", "a=1\r\n"},
     };
     for (const auto& [nome, antes, secao, depois] : casos) {
         EXPECT_EQ(apagar_secao(antes, secao), depois) << nome;
@@ -98,6 +101,7 @@ TEST(texto_ini, ler_valor_como_o_arquivo_diz) {
         EXPECT_EQ(ler_valor(modelo, secao, chave), valor) << secao << "/" << chave;
     }
     EXPECT_EQ(ler_valor("", "S", "k"), std::nullopt);
+    EXPECT_EQ(ler_valor("[S]\r\nk=1\r\n", std::string("S\0x", 3), "k"), std::nullopt);
 }
 
 TEST(texto_ini, recusa_o_que_uma_linha_nao_guarda) {
