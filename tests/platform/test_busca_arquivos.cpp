@@ -87,18 +87,19 @@ TResultado buscar(const std::string& raiz, bool subpastas = true) {
 
 TEST(BuscaArquivos, SoOsNomesQueConferemComCaminhoCompleto) {
     TPastaTemporaria tmp;
-    for (const char* nome : {"a.htm", "b.HTML", "Index.HTML", "c.shtml", "a.htmx", "d.txt"})
+    for (const char* nome :
+         {"a.htm", "b.HTML", "Index.HTML", ".oculta.htm", "c.shtml", "a.htmx", "d.txt"})
         gravar(tmp / nome, "x");
     const std::string raiz = tmp.caminho().string();
     std::vector<std::string> esperados;
     for (const std::string& nome : ordem_readdir(raiz))
-        if (nome == "a.htm" || nome == "b.HTML" || nome == "Index.HTML")
+        if (nome == "a.htm" || nome == "b.HTML" || nome == "Index.HTML" || nome == ".oculta.htm")
             esperados.push_back(raiz + "/" + nome);
     for (const std::string& dada : {raiz, raiz + "/"}) {
         const TResultado r = buscar(dada);
         EXPECT_EQ(r.achados, esperados) << dada;
         EXPECT_EQ(r.pastas, std::vector<std::string>{raiz + "/"}) << dada;
-        EXPECT_GE(r.entradas, 6);
+        EXPECT_GE(r.entradas, 7);
     }
 }
 

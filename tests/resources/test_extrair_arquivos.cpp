@@ -1,8 +1,10 @@
 // Writing the carried files into a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "comum/pasta_temporaria.h"
 #include "resources/compressor.h"
@@ -55,6 +57,12 @@ TEST(ExtrairArquivos, FalhaNumArquivoNaoImpedeOOutro) {
         const char* outro = nomes[1 - bloqueado];
         EXPECT_EQ(ler(tmp / outro), fonte(outro)) << outro;
         EXPECT_EQ(ler(tmp / (std::string(nomes[bloqueado]) + "/dentro")), "fica");
+        // Nothing half-written is left beside them.
+        std::vector<std::string> entradas;
+        for (const auto& e : fs::directory_iterator(tmp.caminho()))
+            entradas.push_back(e.path().filename().string());
+        std::sort(entradas.begin(), entradas.end());
+        EXPECT_EQ(entradas, (std::vector<std::string>{"_blank.html", "screen.gif"}));
     }
 }
 
