@@ -1,10 +1,15 @@
 // Folder search for pages: masks, the order pages are met, and how the search ends.
 #include <dirent.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -145,19 +150,57 @@ TEST(BuscaArquivos, RaizQueNaoSeListaTerminaQuieta) {
     }
 }
 
+// Root lists every folder, so the search runs in a child process as an unprivileged user; the
+// pages it finds come back through a pipe. Empty optional: the child could not reach the root.
+std::optional<std::vector<std::string>> buscar_sem_privilegio(const std::string& raiz) {
+    int cano[2];
+    if (pipe(cano) != 0) return std::nullopt;
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(cano[0]);
+        const uid_t ninguem = 65534;
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(ninguem) != 0 || setuid(ninguem) != 0))
+            _exit(2);
+        if (access(raiz.c_str(), R_OK | X_OK) != 0) _exit(3);
+        TBuscaArquivos busca;
+        busca.raiz = raiz;
+        std::string saida;
+        busca.ao_encontrar = [&](const std::string& a) { saida += a + "\n"; };
+        busca.executar();
+        const bool escrito = write(cano[1], saida.data(), saida.size()) == ssize_t(saida.size());
+        _exit(escrito ? 0 : 4);
+    }
+    close(cano[1]);
+    std::string lido;
+    char bloco[4096];
+    for (ssize_t n; (n = read(cano[0], bloco, sizeof bloco)) > 0;) lido.append(bloco, n);
+    close(cano[0]);
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+    std::vector<std::string> achados;
+    std::istringstream linhas(lido);
+    for (std::string linha; std::getline(linhas, linha);) achados.push_back(linha);
+    return achados;
+}
+
 TEST(BuscaArquivos, PastaRecusadaContaComoVazia) {
-    if (geteuid() == 0) GTEST_SKIP() << "root lists every folder";
     TPastaTemporaria tmp;
-    fs::create_directory(tmp / "fechada");
-    fs::create_directory(tmp / "aberta");
-    gravar(tmp / "fechada/a.htm", "x");
-    gravar(tmp / "aberta/b.htm", "x");
-    gravar(tmp / "c.htm", "x");
-    chmod((tmp / "fechada").c_str(), 0);
-    const TResultado r = buscar(tmp.caminho().string());
-    EXPECT_EQ(r.achados.size(), 2u);
-    EXPECT_EQ(std::count(r.achados.begin(), r.achados.end(), tmp / "aberta/b.htm"), 1);
-    EXPECT_EQ(std::count(r.achados.begin(), r.achados.end(), tmp / "c.htm"), 1);
+    fs::permissions(tmp.caminho(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    // Whichever of s1 and s2 comes first, its refused folder is met before the other's page.
+    for (const char* pasta : {"s1", "s1/fechada", "s2", "s2/fechada"})
+        fs::create_directory(tmp / pasta);
+    for (const char* nome : {"s1/fechada/x.htm", "s2/fechada/y.htm", "s1/a.htm", "s2/b.htm"})
+        gravar(tmp / nome, "x");
+    for (const char* pasta : {"s1/fechada", "s2/fechada"})
+        fs::permissions(tmp / pasta, fs::perms::none);
+    auto achados = buscar_sem_privilegio(tmp.caminho().string());
+    if (!achados) GTEST_SKIP() << "no unprivileged user can reach " << tmp.caminho();
+    std::sort(achados->begin(), achados->end());
+    EXPECT_EQ(*achados, (std::vector<std::string>{tmp / "s1/a.htm", tmp / "s2/b.htm"}));
 }
 
 TEST(BuscaArquivos, AbortarGuardaOQueFoiAchadoEPermiteNovaBusca) {
