@@ -1,0 +1,78 @@
+// The page line model with insertion and removal of the style block: nothing of a page is lost.
+// Removing what was inserted gives the page's lines back; a refused page is left byte for byte.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <string>
+
+#include "engine/bloco_estilo.h"
+#include "engine/erros.h"
+#include "engine/linhas_pagina.h"
+#include "fuzz/exigir.h"
+#include "fuzz/pasta_fuzz.h"
+#include "platform/arquivos.h"
+
+namespace {
+
+using namespace qlmr;
+using fuzz::exigir;
+
+std::string normalizar(std::string_view bytes) {
+    const auto linhas = dividir_linhas(bytes);
+    std::string saida(tamanho_linhas(linhas), '\0');
+    exigir(copiar_linhas(saida.data(), linhas) == saida.data() + saida.size());
+    return saida;
+}
+
+// A code holding a line break would add lines of its own to the block, and one holding a NUL
+// makes the page one the engine no longer reads; neither is part of the promise.
+TCoresBarra cores_de(FuzzedDataProvider& dados) {
+    TCoresBarra cores;
+    for (auto& codigo : cores) {
+        codigo = dados.ConsumeRandomLengthString(12);
+        std::erase_if(codigo, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    }
+    return cores;
+}
+
+void conferir_modelo_linhas(const std::string& bytes) {
+    const std::string uma_vez = normalizar(bytes);
+    exigir(normalizar(uma_vez) == uma_vez);
+    exigir(dividir_linhas(uma_vez).size() == dividir_linhas(bytes).size());
+}
+
+// What the page holds once any block of its own is gone: the engine's own removal on a copy.
+std::string sem_bloco(const std::string& bytes) {
+    const std::string copia = fuzz::pasta_fuzz() + "copia.html";
+    substituir_arquivo(copia, bytes);
+    restaurar_pagina(copia);
+    return ler_arquivo(copia);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::size_t tamanho) {
+    FuzzedDataProvider dados(dados_brutos, tamanho);
+    const TCoresBarra cores = cores_de(dados);
+    const std::string original = dados.ConsumeRemainingBytesAsString();
+    conferir_modelo_linhas(original);
+
+    const std::string pagina = fuzz::pasta_fuzz() + "pagina.html";
+    substituir_arquivo(pagina, original);
+    std::string esperado;
+    try {
+        esperado = sem_bloco(original);
+        if (esperado == original) esperado = normalizar(original);
+        gerar_estilos(pagina, cores);
+    } catch (const erro_arquivo&) {
+        exigir(ler_arquivo(pagina) == original);
+        return 0;
+    } catch (const erro_indice&) {
+        exigir(ler_arquivo(pagina) == original);
+        return 0;
+    }
+    exigir(pagina_gerada(pagina));
+    exigir(dividir_linhas(ler_arquivo(pagina)).size() == dividir_linhas(esperado).size() + 15);
+    restaurar_pagina(pagina);
+    exigir(ler_arquivo(pagina) == esperado);
+    return 0;
+}
