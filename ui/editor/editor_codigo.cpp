@@ -1,0 +1,161 @@
+#include "ui/editor/editor_codigo.h"
+
+#include <QFile>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <system_error>
+
+#include "engine/erros.h"
+#include "platform/arquivos.h"
+#include "ui/editor/margem_linhas.h"
+
+namespace qlmr {
+
+namespace {
+
+QFont fonte_fixa(int pixels) {
+    QFont fonte(QStringLiteral("Courier New"));
+    fonte.setStyleHint(QFont::Monospace);
+    fonte.setFixedPitch(true);
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
+
+}  // namespace
+
+TEditorCodigo::TEditorCodigo(QWidget* pai) : QPlainTextEdit(pai) {
+    setObjectName("Editor");
+    setFont(fonte_fixa(13));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Reached by a click only, not by moving the focus with the Tab key.
+    setFocusPolicy(Qt::ClickFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    cor_linha_ativa_ = palette().color(QPalette::ToolTipBase);
+    margem_ = new TMargemLinhas(*this);
+    margem_->setFont(fonte_fixa(11));
+    formatacao_principal = new TRealceHtml(document());
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &TEditorCodigo::ajustar_margem);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
+        if (dy)
+            margem_->scroll(0, dy);
+        else
+            margem_->update(0, r.y(), margem_->width(), r.height());
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TEditorCodigo::marcar_linha_ativa);
+    ajustar_margem();
+    marcar_linha_ativa();
+}
+
+void TEditorCodigo::carregar_arquivo(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw erro_arquivo(
+            texto_erro_abrir(caminho.toStdString(), arquivo.errorString().toStdString()));
+    const TTextoPagina pagina = ler_texto_pagina(arquivo.readAll());
+    const bool estava_modificado = modificado();
+    estilo_quebra_ = pagina.quebra;
+    utf8_ = pagina.utf8;
+    setPlainText(pagina.linhas.join(u'\n'));
+    definir_modificado(estava_modificado);
+}
+
+void TEditorCodigo::salvar_arquivo(const QString& caminho) const {
+    const QByteArray bytes = gravar_texto_pagina({linhas(), estilo_quebra_, utf8_});
+    try {
+        substituir_arquivo(QFile::encodeName(caminho).toStdString(),
+                           std::string_view(bytes.constData(), bytes.size()));
+    } catch (const std::system_error& erro) {
+        throw erro_arquivo(texto_erro_criar(caminho.toStdString(), erro.code().message()));
+    }
+}
+
+QStringList TEditorCodigo::linhas() const {
+    // Block by block, so that no character is rewritten on the way (a no-break space stays one).
+    QStringList resultado;
+    const QTextDocument* doc = document();
+    if (doc->blockCount() == 1 && doc->firstBlock().text().isEmpty()) return resultado;
+    resultado.reserve(doc->blockCount());
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) resultado.append(b.text());
+    return resultado;
+}
+
+QString TEditorCodigo::texto_inteiro() const { return linhas().join(QStringLiteral("\r\n")); }
+
+bool TEditorCodigo::modificado() const { return document()->isModified(); }
+
+void TEditorCodigo::definir_modificado(bool marca) { document()->setModified(marca); }
+
+void TEditorCodigo::definir_cor_fundo(const QColor& cor) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, cor);
+    setPalette(p);
+}
+
+QColor TEditorCodigo::cor_fundo() const { return palette().color(QPalette::Base); }
+
+void TEditorCodigo::definir_cor_linha_ativa(const QColor& cor) {
+    cor_linha_ativa_ = cor;
+    marcar_linha_ativa();
+}
+
+void TEditorCodigo::definir_numeros_linhas(bool mostrar) {
+    numeros_linhas_ = mostrar;
+    ajustar_margem();
+    margem_->update();
+}
+
+void TEditorCodigo::definir_inicio_zero(bool zero) {
+    inicio_zero_ = zero;
+    ajustar_margem();
+    margem_->update();
+}
+
+int TEditorCodigo::largura_margem() const {
+    constexpr int deslocamento_esquerdo = 10;
+    if (!numeros_linhas_) return deslocamento_esquerdo;
+    const int digitos = QString::number(qMax(1, blockCount())).size();
+    return deslocamento_esquerdo + 4 + margem_->fontMetrics().horizontalAdvance(u'9') * digitos;
+}
+
+void TEditorCodigo::ajustar_margem() {
+    setViewportMargins(largura_margem(), 0, 0, 0);
+    const QRect area = contentsRect();
+    margem_->setGeometry(QRect(area.left(), area.top(), largura_margem(), area.height()));
+}
+
+void TEditorCodigo::resizeEvent(QResizeEvent* evento) {
+    QPlainTextEdit::resizeEvent(evento);
+    ajustar_margem();
+}
+
+void TEditorCodigo::marcar_linha_ativa() {
+    QTextEdit::ExtraSelection linha;
+    linha.format.setBackground(cor_linha_ativa_);
+    linha.format.setProperty(QTextFormat::FullWidthSelection, true);
+    linha.cursor = textCursor();
+    linha.cursor.clearSelection();
+    setExtraSelections({linha});
+}
+
+void TEditorCodigo::pintar_margem(QPaintEvent* evento) {
+    QPainter p(margem_);
+    p.fillRect(evento->rect(), palette().color(QPalette::Window));
+    if (!numeros_linhas_) return;
+    p.setPen(palette().color(QPalette::WindowText));
+    QTextBlock bloco = firstVisibleBlock();
+    int numero = bloco.blockNumber() + (inicio_zero_ ? 0 : 1);
+    int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
+    const int altura_linha = fontMetrics().height();
+    while (bloco.isValid() && topo <= evento->rect().bottom()) {
+        const int altura = qRound(blockBoundingRect(bloco).height());
+        if (bloco.isVisible() && topo + altura >= evento->rect().top())
+            p.drawText(0, topo, margem_->width() - 4, altura_linha,
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(numero));
+        bloco = bloco.next();
+        topo += altura;
+        ++numero;
+    }
+}
+
+}  // namespace qlmr

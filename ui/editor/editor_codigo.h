@@ -1,0 +1,63 @@
+#pragma once
+// The source editor `Editor`: a plain text editor with a line-number gutter, an active line
+// colour and HTML/CSS highlighting. It holds a page as lines and writes back the same bytes.
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "ui/editor/quebra_linha.h"
+#include "ui/editor/realce_html.h"
+
+namespace qlmr {
+
+class TEditorCodigo : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit TEditorCodigo(QWidget* pai = nullptr);
+
+    // Replaces the text with the file's lines; the modified mark is left as it was.
+    // Throws erro_arquivo when the file can't be read.
+    void carregar_arquivo(const QString& caminho);
+    // Writes the lines with the noted break style; the modified mark is left as it was.
+    // Throws erro_arquivo when the file can't be written.
+    void salvar_arquivo(const QString& caminho) const;
+
+    QStringList linhas() const;
+    // The lines joined by CR LF, no break after the last (empty for no lines or one empty line).
+    QString texto_inteiro() const;
+    TEstiloQuebra estilo_quebra() const { return estilo_quebra_; }
+    bool modificado() const;
+    void definir_modificado(bool modificado);
+
+    // Settings the editor options apply.
+    void definir_cor_fundo(const QColor& cor);
+    QColor cor_fundo() const;
+    void definir_cor_linha_ativa(const QColor& cor);
+    QColor cor_linha_ativa() const { return cor_linha_ativa_; }
+    void definir_numeros_linhas(bool mostrar);
+    bool numeros_linhas() const { return numeros_linhas_; }
+    void definir_inicio_zero(bool zero);
+    bool inicio_zero() const { return inicio_zero_; }
+
+    TRealceHtml* formatacao_principal = nullptr;
+
+    // For the gutter.
+    int largura_margem() const;
+    void pintar_margem(class QPaintEvent* evento);
+
+  protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+  private:
+    void marcar_linha_ativa();
+    void ajustar_margem();
+
+    QWidget* margem_ = nullptr;
+    TEstiloQuebra estilo_quebra_ = TEstiloQuebra::crlf;
+    bool utf8_ = true;
+    QColor cor_linha_ativa_;
+    bool numeros_linhas_ = true;
+    bool inicio_zero_ = false;
+};
+
+}  // namespace qlmr

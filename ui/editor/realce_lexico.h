@@ -1,0 +1,42 @@
+#pragma once
+// Cuts one line of a page into highlighting pieces, HTML outside style blocks and CSS inside,
+// carrying what is still open (a comment, a tag, a block) from line to line as a state number.
+#include <QString>
+#include <optional>
+
+namespace qlmr {
+
+struct TTrecho {
+    int inicio = 0;
+    int tamanho = 0;
+    bool css = false;
+    int atributo = 0;  // TAtributoHtml or TAtributoCss
+};
+
+class TLexico {
+  public:
+    TLexico(const QString& linha, int estado) : linha_(linha), estado_(estado) {}
+    std::optional<TTrecho> proximo();
+    int estado() const { return estado_; }
+
+  private:
+    TTrecho texto_html();
+    TTrecho comentario_html();
+    TTrecho tag();
+    TTrecho css();
+    TTrecho comentario_css();
+    TTrecho valor_css();
+    TTrecho aspas(QChar fecho, int ate_bit, bool css, int atributo);
+
+    TTrecho pedaco(int tamanho, bool css, int atributo);
+    int fim_de(const QString& fecho) const;  // position after `fecho`, or the line's end
+    bool em(const QString& texto) const;     // the line continues with `texto`, any case
+    int palavra() const;                     // length of a name at the position
+
+    const QString& linha_;
+    int estado_;
+    int pos_ = 0;
+    bool depois_igual_ = false;
+};
+
+}  // namespace qlmr

@@ -1,0 +1,18 @@
+#include "ui/exibicao_janela.h"
+
+#include <QFile>
+
+#include "ui/editor/editor_codigo.h"
+#include "ui/previa/previa_web.h"
+
+namespace qlmr {
+
+void TExibicaoJanela::navegar(const std::string& pagina) {
+    web_.navegar(QFile::decodeName(QByteArray::fromStdString(pagina)));
+}
+
+void TExibicaoJanela::recarregar_editor(const std::string& pagina) {
+    editor_.carregar_arquivo(QFile::decodeName(QByteArray::fromStdString(pagina)));
+}
+
+}  // namespace qlmr
