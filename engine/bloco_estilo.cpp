@@ -1,6 +1,6 @@
 #include "engine/bloco_estilo.h"
 
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -43,15 +43,13 @@ std::size_t posicao_bloco(TLinhas linhas) {
     throw erro_indice(texto_erro_indice(-1));
 }
 
-std::array<std::string, linhas_bloco> montar_bloco(const TCoresBarra& cores) {
-    std::array<std::string, linhas_bloco> bloco{linha_inicio, "</body>",
-                                                "<STYLE type=\"text/css\">", "BODY {"};
+// The 14 lines, each ended by CR LF as the page is written.
+std::string texto_bloco(const TCoresBarra& cores) {
+    std::string texto =
+        std::string(linha_inicio) + "\r\n</body>\r\n<STYLE type=\"text/css\">\r\nBODY {\r\n";
     for (int slot = 0; slot < total_slots; ++slot)
-        bloco[4 + slot] = std::string(tabela_slots[slot].propriedade) + ":" + cores[slot] + ";";
-    bloco[11] = "}";
-    bloco[12] = "</STYLE>";
-    bloco[13] = "</html>";
-    return bloco;
+        texto += std::string(tabela_slots[slot].propriedade) + ":" + cores[slot] + ";\r\n";
+    return texto + "}\r\n</STYLE>\r\n</html>\r\n";
 }
 
 void recusar_nul(const TLinhasPagina& pagina, const std::string& caminho) {
@@ -72,8 +70,14 @@ std::size_t tamanho_corpo(const std::vector<TLinhas>& corpo) {
     return total;
 }
 
-void acrescentar_corpo(std::string& saida, const std::vector<TLinhas>& corpo) {
-    for (auto trecho : corpo) acrescentar_linhas(saida, trecho);
+// The page's new bytes: `antes`, the lines of `corpo` and `depois`, in one buffer.
+TBytesGrandes montar_pagina(std::string_view antes, const std::vector<TLinhas>& corpo,
+                            std::string_view depois) {
+    TBytesGrandes saida(antes.size() + tamanho_corpo(corpo) + depois.size());
+    char* destino = std::copy(antes.begin(), antes.end(), saida.data());
+    for (auto trecho : corpo) destino = copiar_linhas(destino, trecho);
+    std::copy(depois.begin(), depois.end(), destino);
+    return saida;
 }
 
 void mostrar(TExibicao* exibicao, const std::string& pagina) {
@@ -89,25 +93,13 @@ void gerar_estilos(const std::string& pagina, const TCoresBarra& cores, TExibica
     recusar_nul(lidas, pagina);
     const bool tinha_bloco = carrega_bloco(lidas.linhas());
     const auto corpo = corpo_sem_bloco(lidas.linhas());
-    const auto bloco = montar_bloco(cores);
-    const std::array<std::string_view, linhas_bloco> linhas_novas{
-        bloco[0], bloco[1], bloco[2], bloco[3],  bloco[4],  bloco[5],  bloco[6],
-        bloco[7], bloco[8], bloco[9], bloco[10], bloco[11], bloco[12], bloco[13]};
+    const std::string marcador = std::string(linha_marcador) + "\r\n";
+    const auto saida = montar_pagina(marcador, corpo, texto_bloco(cores));
 
-    // One buffer: the page without any block is the middle of the page with the new one.
-    const std::string_view marcador[] = {linha_marcador};
-    std::string saida;
-    saida.reserve(tamanho_linhas(marcador) + tamanho_corpo(corpo) + tamanho_linhas(linhas_novas));
-    acrescentar_linhas(saida, marcador);
-    const std::size_t inicio_corpo = saida.size();
-    acrescentar_corpo(saida, corpo);
-    const std::size_t fim_corpo = saida.size();
-    acrescentar_linhas(saida, linhas_novas);
-
-    if (tinha_bloco)
-        gravar_pagina(pagina,
-                      std::string_view(saida).substr(inicio_corpo, fim_corpo - inicio_corpo));
-    gravar_pagina(pagina, saida);
+    // The page without any block is the middle of the page with the new one.
+    const std::string_view nova(saida.data(), saida.size());
+    if (tinha_bloco) gravar_pagina(pagina, nova.substr(marcador.size(), tamanho_corpo(corpo)));
+    gravar_pagina(pagina, nova);
     mostrar(exibicao, pagina);
 }
 
@@ -115,11 +107,8 @@ void restaurar_pagina(const std::string& pagina, TExibicao* exibicao) {
     TLinhasPagina lidas(pagina);
     if (!carrega_bloco(lidas.linhas())) return;
     recusar_nul(lidas, pagina);
-    const auto corpo = corpo_sem_bloco(lidas.linhas());
-    std::string saida;
-    saida.reserve(tamanho_corpo(corpo));
-    acrescentar_corpo(saida, corpo);
-    gravar_pagina(pagina, saida);
+    const auto saida = montar_pagina("", corpo_sem_bloco(lidas.linhas()), "");
+    gravar_pagina(pagina, std::string_view(saida.data(), saida.size()));
     mostrar(exibicao, pagina);
 }
 

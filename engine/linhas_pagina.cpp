@@ -25,8 +25,8 @@ std::string motivo(const std::system_error& erro) { return erro.code().message()
 
 }  // namespace
 
-std::vector<std::string_view> dividir_linhas(std::string_view bytes) {
-    std::vector<std::string_view> linhas;
+TListaLinhas dividir_linhas(std::string_view bytes) {
+    TListaLinhas linhas;
     const char* atual = bytes.data();
     const char* const fim = atual + bytes.size();
     const char* cr = proximo(atual, fim, '\r');
@@ -48,28 +48,35 @@ std::size_t tamanho_linhas(std::span<const std::string_view> linhas) {
     return total;
 }
 
-void acrescentar_linhas(std::string& saida, std::span<const std::string_view> linhas) {
-    std::size_t posicao = saida.size();
-    saida.resize(posicao + tamanho_linhas(linhas));
-    char* destino = saida.data() + posicao;
-    for (auto linha : linhas) {
-        std::memcpy(destino, linha.data(), linha.size());
-        destino += linha.size();
+char* copiar_linhas(char* destino, std::span<const std::string_view> linhas) {
+    for (std::size_t i = 0; i < linhas.size();) {
+        const char* inicio = linhas[i].data();
+        const char* fim = inicio + linhas[i].size();
+        for (++i;
+             i < linhas.size() && linhas[i].data() == fim + 2 && fim[0] == '\r' && fim[1] == '\n';
+             ++i)
+            fim = linhas[i].data() + linhas[i].size();
+        const auto tamanho = static_cast<std::size_t>(fim - inicio);
+        if (tamanho) std::memcpy(destino, inicio, tamanho);
+        destino += tamanho;
         *destino++ = '\r';
         *destino++ = '\n';
     }
+    return destino;
 }
 
 TLinhasPagina::TLinhasPagina(const std::string& caminho) {
     try {
-        bytes_ = ler_arquivo(caminho);
+        bytes_ = ler_arquivo_grande(caminho);
     } catch (const std::system_error& erro) {
         throw erro_arquivo(texto_erro_abrir(caminho_completo(caminho), motivo(erro)));
     }
-    linhas_ = dividir_linhas(bytes_);
+    linhas_ = dividir_linhas(std::string_view(bytes_.data(), bytes_.size()));
 }
 
-bool TLinhasPagina::contem_nul() const { return bytes_.find('\0') != std::string::npos; }
+bool TLinhasPagina::contem_nul() const {
+    return !bytes_.empty() && std::memchr(bytes_.data(), 0, bytes_.size()) != nullptr;
+}
 
 void gravar_pagina(const std::string& caminho, std::string_view bytes) {
     try {

@@ -6,17 +6,23 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memoria_grande.h"
+
 namespace qlmr {
+
+using TListaLinhas = std::vector<std::string_view, TAlocadorGrande<std::string_view>>;
 
 // Cuts at CR LF, lone CR and lone LF; breaks are not part of the lines; a final break makes no
 // empty line after it; empty bytes give no lines. The lines view into `bytes`.
-std::vector<std::string_view> dividir_linhas(std::string_view bytes);
-
-// Appends every line followed by CR LF, the last one included.
-void acrescentar_linhas(std::string& saida, std::span<const std::string_view> linhas);
+TListaLinhas dividir_linhas(std::string_view bytes);
 
 // Bytes the lines take once each is followed by CR LF.
 std::size_t tamanho_linhas(std::span<const std::string_view> linhas);
+
+// Copies every line followed by CR LF to `destino`; returns the end. The lines are views into
+// one text, in its order (as dividir_linhas gives them): a run of them already ended by CR LF
+// there is copied in one piece, so a page written before costs one copy, not one per line.
+char* copiar_linhas(char* destino, std::span<const std::string_view> linhas);
 
 // A page read whole and cut into lines. It never moves, so its lines stay valid views.
 class TLinhasPagina {
@@ -26,13 +32,13 @@ class TLinhasPagina {
     TLinhasPagina(const TLinhasPagina&) = delete;
     TLinhasPagina& operator=(const TLinhasPagina&) = delete;
 
-    const std::vector<std::string_view>& linhas() const { return linhas_; }
+    const TListaLinhas& linhas() const { return linhas_; }
     // UTF-16 and binary pages hold NUL bytes; the 8-bit line model would mangle them.
     bool contem_nul() const;
 
   private:
-    std::string bytes_;
-    std::vector<std::string_view> linhas_;
+    TBytesGrandes bytes_;
+    TListaLinhas linhas_;
 };
 
 // Replaces the page file with `bytes` whole. Throws erro_arquivo ("Cannot create file ...").

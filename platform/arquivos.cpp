@@ -126,14 +126,14 @@ void preencher_temporario(TDescritor& temporario, const std::string& nome, std::
     if (temporario.fechar() != 0) falhar(errno, nome);
 }
 
-}  // namespace
-
-std::string ler_arquivo(const std::string& caminho) {
+template <class TBuffer>
+TBuffer ler_inteiro(const std::string& caminho) {
     TDescritor arquivo(abrir_para_leitura(caminho, 0));
     struct stat dados {};
     if (::fstat(arquivo.fd(), &dados) != 0) falhar(errno, caminho);
     // The size is only a hint: files that grow, or report no size (/proc), are read to the end.
-    std::string bytes(static_cast<std::size_t>(dados.st_size > 0 ? dados.st_size : 0) + 1, '\0');
+    TBuffer bytes;
+    bytes.resize(static_cast<std::size_t>(dados.st_size > 0 ? dados.st_size : 0) + 1);
     std::size_t lidos = 0;
     for (;;) {
         lidos += ler_ate(arquivo.fd(), bytes.data() + lidos, bytes.size() - lidos, caminho);
@@ -142,6 +142,14 @@ std::string ler_arquivo(const std::string& caminho) {
     }
     bytes.resize(lidos);
     return bytes;
+}
+
+}  // namespace
+
+std::string ler_arquivo(const std::string& caminho) { return ler_inteiro<std::string>(caminho); }
+
+TBytesGrandes ler_arquivo_grande(const std::string& caminho) {
+    return ler_inteiro<TBytesGrandes>(caminho);
 }
 
 std::string ler_inicio_arquivo(const std::string& caminho, std::size_t maximo) {

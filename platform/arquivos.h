@@ -6,10 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/memoria_grande.h"
+
 namespace qlmr {
 
 // Whole file as bytes. Throws std::system_error (the errno) when it can't be read.
 std::string ler_arquivo(const std::string& caminho);
+
+// The same for files of many megabytes: the bytes are not zeroed before they are read, and big
+// files get large memory pages.
+TBytesGrandes ler_arquivo_grande(const std::string& caminho);
 
 // At most `maximo` bytes from the start of the file, read without waiting on a pipe. Throws
 // std::system_error (the errno) when it can't be read.

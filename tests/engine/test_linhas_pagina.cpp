@@ -37,12 +37,23 @@ TEST(linhas_pagina, divide_em_cr_lf_cr_e_lf) {
     }
 }
 
+// Runs already ended by CR LF are copied whole; every other break must still come out CR LF.
 TEST(linhas_pagina, escreve_cr_lf_depois_de_cada_linha) {
-    auto linhas = dividir_linhas("a\nb\rc");
-    std::string saida = "x";
-    acrescentar_linhas(saida, linhas);
-    EXPECT_EQ(saida, "xa\r\nb\r\nc\r\n");
-    EXPECT_EQ(tamanho_linhas(linhas), saida.size() - 1);
+    const std::pair<std::string, std::string> casos[] = {
+        {"a\nb\rc", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\nc\r\n\r\nd\r", "a\r\nb\r\nc\r\n\r\nd\r\n"},
+        {"\r\n\n\r\r\n", "\r\n\r\n\r\n\r\n"},
+        {"x", "x\r\n"},
+        {"", ""},
+    };
+    for (const auto& [bytes, esperado] : casos) {
+        SCOPED_TRACE(bytes);
+        auto linhas = dividir_linhas(bytes);
+        std::string saida(tamanho_linhas(linhas), '?');
+        EXPECT_EQ(copiar_linhas(saida.data(), linhas), saida.data() + saida.size());
+        EXPECT_EQ(saida, esperado);
+    }
 }
 
 }  // namespace
