@@ -101,6 +101,8 @@ TEST(texto_ini, ler_valor_como_o_arquivo_diz) {
         EXPECT_EQ(ler_valor(modelo, secao, chave), valor) << secao << "/" << chave;
     }
     EXPECT_EQ(ler_valor("", "S", "k"), std::nullopt);
+    // A repeated key reads as its last line, which is why a write changes every copy.
+    EXPECT_EQ(ler_valor("[S]\r\nk=1\r\n[s]\r\nK=2\r\n", "S", "k"), "2");
     EXPECT_EQ(ler_valor("[S]\r\nk=1\r\n", std::string("S\0x", 3), "k"), std::nullopt);
 }
 
