@@ -1,5 +1,6 @@
 #include "cli/linha_comando.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "cli/textos_ajuda.h"
@@ -29,12 +30,8 @@ void TLinhaComando::preparar_paginas(CLI::App* sub, bool com_codigos, bool com_t
         ->required();
     sub->add_flag("-r,--recursive", opcoes_.subpastas, "Search the subfolders of folders too");
     if (com_codigos) {
-        sub->add_option("-e,--style", opcoes_.arquivo_estilo, "Take the codes from a style file")
-            ->type_name("ESTILO.qlr")
-            ->check(CLI::ExistingFile);
-        sub->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
-            ->type_name("N=TEXTO")
-            ->allow_extra_args(false);
+        opcao_estilo(sub);
+        opcao_codigos(sub);
     }
     if (com_trabalhos) {
         sub->add_option("-j,--jobs", opcoes_.trabalhos, "Pages handled at once (default: cores)")
@@ -45,24 +42,31 @@ void TLinhaComando::preparar_paginas(CLI::App* sub, bool com_codigos, bool com_t
     sub->footer(rodape_paginas(sub->get_name()));
 }
 
+void TLinhaComando::opcao_estilo(CLI::App* sub) {
+    sub->add_option("-e,--style", opcoes_.arquivo_estilo, "Take the codes from a style file")
+        ->type_name("ESTILO.qlr")
+        ->check(CLI::ExistingFile);
+}
+
+// One value per -c, so that the pages after it are not taken as more codes.
+void TLinhaComando::opcao_codigos(CLI::App* sub) {
+    sub->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
+        ->type_name("N=TEXTO")
+        ->allow_extra_args(false);
+}
+
 void TLinhaComando::preparar_estilo() {
     estilo_ = app.add_subcommand("estilo", "Print a style file's codes, after setting those given");
     estilo_->add_option("ESTILO.qlr", arquivo_, "Style file; created by -c when missing")
         ->required();
-    estilo_->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
-        ->type_name("N=TEXTO")
-        ->allow_extra_args(false);
+    opcao_codigos(estilo_);
     estilo_->footer(rodape_estilo());
 }
 
 void TLinhaComando::preparar_css() {
     css_ = app.add_subcommand("css", "Print CSS that draws the colours in today's browsers");
-    css_->add_option("-e,--style", opcoes_.arquivo_estilo, "Take the codes from a style file")
-        ->type_name("ESTILO.qlr")
-        ->check(CLI::ExistingFile);
-    css_->add_option("-c,--code", opcoes_.codigos, ajuda_codigo())
-        ->type_name("N=TEXTO")
-        ->allow_extra_args(false);
+    opcao_estilo(css_);
+    opcao_codigos(css_);
     css_->footer(rodape_css());
 }
 

@@ -19,6 +19,8 @@ class TLinhaComando {
 
   private:
     void preparar_paginas(CLI::App* sub, bool com_codigos, bool com_trabalhos);
+    void opcao_estilo(CLI::App* sub);
+    void opcao_codigos(CLI::App* sub);
     void preparar_estilo();
     void preparar_css();
 

@@ -12,12 +12,13 @@ namespace {
 
 class TColetor {
   public:
-    TColetor(TListaPaginas& lista, bool pular_somente_leitura)
-        : lista_(lista), pular_somente_leitura_(pular_somente_leitura) {}
+    TColetor(TListaPaginas& lista, bool pular_somente_leitura, bool evitar_repetidas)
+        : lista_(lista),
+          pular_somente_leitura_(pular_somente_leitura),
+          evitar_repetidas_(evitar_repetidas) {}
 
     void pagina(const std::string& caminho) {
-        const std::string chave = std::filesystem::path(caminho).lexically_normal().string();
-        if (vistas_.insert(chave).second) lista_.paginas.push_back(caminho);
+        if (!evitar_repetidas_ || primeira_vez(caminho)) lista_.paginas.push_back(caminho);
     }
 
     void pasta(const std::string& caminho, bool subpastas) {
@@ -29,6 +30,10 @@ class TColetor {
     }
 
   private:
+    bool primeira_vez(const std::string& caminho) {
+        return vistas_.insert(std::filesystem::path(caminho).lexically_normal().string()).second;
+    }
+
     void achado(const std::string& arquivo) {
         if (pular_somente_leitura_ && somente_leitura(arquivo))
             ++lista_.somente_leitura;
@@ -38,7 +43,9 @@ class TColetor {
 
     TListaPaginas& lista_;
     bool pular_somente_leitura_;
-    // Overlapping arguments must not hand one page to two workers at once.
+    // Overlapping arguments must not hand one page to two workers at once. One argument
+    // cannot overlap itself, and then the memory of a second copy of the list is saved.
+    bool evitar_repetidas_;
     std::unordered_set<std::string> vistas_;
 };
 
@@ -47,7 +54,7 @@ class TColetor {
 TListaPaginas listar_paginas(const std::vector<std::string>& caminhos, bool subpastas,
                              bool pular_somente_leitura) {
     TListaPaginas lista;
-    TColetor coletor(lista, pular_somente_leitura);
+    TColetor coletor(lista, pular_somente_leitura, caminhos.size() > 1);
     for (const std::string& caminho : caminhos) {
         std::error_code erro;
         if (std::filesystem::is_directory(caminho, erro))

@@ -2,9 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <thread>
 
-#include "cli/comandos.h"
 #include "cli/erro_uso.h"
 #include "cli/linha_comando.h"
 
