@@ -2,11 +2,7 @@
 
 #include <zlib.h>
 
-#include <exception>
-#include <filesystem>
 #include <stdexcept>
-
-#include "platform/arquivos.h"
 
 namespace qlmr {
 
@@ -60,32 +56,6 @@ std::string conteudo_item(const TItemCarregado& item) {
         static_cast<std::size_t>(contagem_le(bytes)) != bytes.size() - 4)
         throw std::runtime_error("item carregado danificado");
     return bytes.substr(4);
-}
-
-namespace {
-
-// A missing folder is created with its parents; false only when it still is not there.
-bool garantir_pasta(const std::string& pasta) {
-    std::error_code erro;
-    std::filesystem::create_directories(pasta, erro);
-    return std::filesystem::is_directory(pasta, erro);
-}
-
-}  // namespace
-
-bool extrair_arquivos(const std::string& pasta) {
-    bool resultado = true;
-    for (const TItemCarregado& item : compressor()) {
-        const std::string destino = incluir_barra(pasta);
-        // Unlike a failed write, a folder that can't be made leaves the result as it was.
-        if (!garantir_pasta(pasta)) continue;
-        try {
-            substituir_arquivo(destino + item.arquivo, conteudo_item(item));
-        } catch (const std::exception&) {
-            resultado = false;
-        }
-    }
-    return resultado;
 }
 
 }  // namespace qlmr
