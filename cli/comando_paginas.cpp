@@ -48,6 +48,8 @@ int percorrer_paginas(const TOpcoesPaginas& opcoes, bool pular_somente_leitura,
         [&](std::size_t i) { return tratar_pagina(lista.paginas[i], acao); },
         [&](const TResultado& resultado) {
             std::cout << resultado.saida;
+            // A terminal shows both streams: keep an error after the lines that came before it.
+            if (!resultado.erros.empty()) std::cout.flush();
             std::cerr << resultado.erros;
             alguma_falhou = alguma_falhou || resultado.falhou;
         });
