@@ -58,9 +58,18 @@ double cpu_agora() {
     return double(agora.tv_sec) + double(agora.tv_nsec) * 1e-9;
 }
 
+// Dirty pages left by the previous write would throttle whichever write comes next; each
+// measured operation starts with them on disk (not timed).
+void esvaziar_escritas(const std::string& pasta) {
+    int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) ::syncfs(fd);
+    if (fd >= 0) ::close(fd);
+}
+
 // Adds the time `operacao` takes to `soma`; returns its wall time.
 template <class F>
 double medir(TMedida& soma, F&& operacao) {
+    esvaziar_escritas(std::filesystem::temp_directory_path().string());
     const auto parede = relogio::now();
     const double cpu = cpu_agora();
     operacao();
