@@ -1,6 +1,7 @@
 // Inserting, replacing and removing the style block, as a page on disk shows it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,16 @@ TEST_F(bloco_estilo, treze_linhas_ou_menos_com_marcador_nao_tem_bloco) {
         EXPECT_EQ(depois[0], marcador);
         EXPECT_EQ(depois[1], marcador);
     }
+}
+
+TEST_F(bloco_estilo, ligacao_simbolica_continua_ligacao) {
+    gravar(pasta / "real.html", com_crlf(corpo(3)));
+    std::filesystem::create_symlink("real.html", pagina);
+    gerar_estilos(pagina, cores_de("#44444"));
+    EXPECT_TRUE(std::filesystem::is_symlink(pagina));
+    EXPECT_TRUE(pagina_gerada(pasta / "real.html"));
+    restaurar_pagina(pagina);
+    EXPECT_EQ(ler(pasta / "real.html"), com_crlf(corpo(3)));
 }
 
 TEST(pagina_gerada, olha_so_a_primeira_linha) {

@@ -54,6 +54,20 @@ TEST(ler_arquivo, le_todos_os_bytes_ou_diz_o_errno) {
     EXPECT_EQ(errno_de([&] { ler_arquivo(pasta.caminho().string()); }), EISDIR);
 }
 
+// Sizes on both sides of where big buffers leave the C library's heap.
+TEST(ler_arquivo, grande_le_os_mesmos_bytes) {
+    TPastaTemporaria pasta;
+    for (std::size_t tamanho : {std::size_t(0), std::size_t(7), (std::size_t(33) << 20) + 3}) {
+        SCOPED_TRACE(tamanho);
+        std::string bytes(tamanho, '\0');
+        for (std::size_t i = 0; i < tamanho; i += 4093) bytes[i] = char(i % 251);
+        gravar(pasta / "f", bytes);
+        const auto lidos = ler_arquivo_grande(pasta / "f");
+        EXPECT_TRUE(std::string_view(lidos.data(), lidos.size()) == bytes);
+    }
+    EXPECT_EQ(errno_de([&] { ler_arquivo_grande(pasta / "nada"); }), ENOENT);
+}
+
 TEST(ler_inicio_arquivo, le_so_o_inicio_e_nao_espera_por_um_fifo) {
     TPastaTemporaria pasta;
     gravar(pasta / "f", "0123456789");
