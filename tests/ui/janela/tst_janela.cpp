@@ -1,0 +1,260 @@
+// The main window driven as a user drives it: start-up, views, the page chooser, following
+// links in the preview, saving the source by hand, closing, and an error reaching the report.
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include "comum/pasta_temporaria.h"
+#include "engine/bloco_estilo.h"
+#include "resources/compressor.h"
+#include "ui/aplicacao.h"
+#include "ui/dialogos.h"
+#include "ui/frm_principal.h"
+
+using namespace qlmr;
+
+namespace {
+
+std::string carregada() { return conteudo_item(compressor().at(0)); }
+
+}  // namespace
+
+class TTesteJanela : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void inicio_mostra_a_pagina_padrao();
+    void abas_e_menu_visualizacao_data();
+    void abas_e_menu_visualizacao();
+    void escolha_cancelada_na_padrao_a_reescreve();
+    void escolher_outra_pagina_limpa_a_padrao();
+    void mesma_pagina_so_recarrega_se_escrita_de_outro_modo();
+    void endereco_de_navegacao_data();
+    void endereco_de_navegacao();
+    void link_local_muda_a_pagina_e_endereco_web_nao();
+    void selecionar_tudo_segue_o_texto_data();
+    void selecionar_tudo_segue_o_texto();
+    void salvar_fonte_grava_os_bytes_e_fica_habilitado();
+    void salvar_como_reoferece_o_ultimo_arquivo();
+    void erro_ao_abrir_pagina_chega_ao_relatorio();
+    void fechar_restaura_a_pagina_padrao();
+    void cleanupTestCase();
+
+  private:
+    void escolher(const QString& caminho);
+    QString caminho(const std::string& nome) { return QString::fromStdString(pasta_ / nome); }
+
+    teste::TPastaTemporaria pasta_, config_, dados_;
+    std::unique_ptr<Tform_principal> janela_;
+    QStringList relatos_;
+};
+
+void TTesteJanela::initTestCase() {
+    qputenv("XDG_CONFIG_HOME", config_.caminho().string().c_str());
+    qputenv("XDG_DATA_HOME", dados_.caminho().string().c_str());
+    qputenv("QLMR_SEM_DIALOGOS", "1");
+    TAplicacao::definir_tratador([this](const QString& texto, quintptr) { relatos_ << texto; });
+    QFile::remove(Tform_principal::pasta_programa() + nome_pagina_padrao);
+    janela_ = std::make_unique<Tform_principal>();
+    janela_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
+}
+
+void TTesteJanela::init() {
+    janela_->mostrar_pagina_padrao();
+    relatos_.clear();
+}
+
+void TTesteJanela::escolher(const QString& caminho) {
+    dialogos::proximo_arquivo(caminho);
+    QTest::mouseClick(janela_->file_html->botao_procurar, Qt::LeftButton);
+}
+
+void TTesteJanela::inicio_mostra_a_pagina_padrao() {
+    Tform_principal& j = *janela_;
+    QCOMPARE(j.pagina_padrao, Tform_principal::pasta_programa() + "_blank.html");
+    QCOMPARE(j.file_html->text(), j.pagina_padrao);
+    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
+    QCOMPARE(j.Editor->linhas(), ler_texto_pagina(QByteArray::fromStdString(carregada())).linhas);
+    QTRY_COMPARE(j.Web->url(), QUrl::fromLocalFile(j.pagina_padrao));
+    QCOMPARE(j.windowTitle(), QString("Quilmaro Profissional 1.0a"));
+    QCOMPARE(j.painel_estado(0), QString("Quilmaro Profissional 1.0a"));
+    QCOMPARE(j.painel_estado(1), QString());
+    QCOMPARE(j.PageControle->currentIndex(), 0);
+    QCOMPARE(j.PageControle->tabText(0), QString("Visualização HTML"));
+    QVERIFY(j.VisualizaoHTML1->isChecked());
+    QVERIFY(!j.CdigoFonte1->isChecked());
+    QVERIFY(j.arquivo_estilo.isEmpty());
+}
+
+void TTesteJanela::abas_e_menu_visualizacao_data() {
+    QTest::addColumn<QString>("passo");
+    QTest::addColumn<int>("aba");
+    QTest::newRow("clique na aba do editor") << "aba 1" << 1;
+    QTest::newRow("clique na aba da visualizacao") << "aba 0" << 0;
+    QTest::newRow("menu Editor Codigo Fonte") << "CdigoFonte1" << 1;
+    QTest::newRow("menu Visualizacao HTML") << "VisualizaoHTML1" << 0;
+}
+
+void TTesteJanela::abas_e_menu_visualizacao() {
+    QFETCH(QString, passo);
+    QFETCH(int, aba);
+    Tform_principal& j = *janela_;
+    j.PageControle->setCurrentIndex(1 - aba);
+    if (passo.startsWith("aba")) {
+        QTabBar* abas = j.PageControle->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
+    } else {
+        j.findChild<QAction*>(passo)->trigger();
+    }
+    QCOMPARE(j.PageControle->currentIndex(), aba);
+    QCOMPARE(j.VisualizaoHTML1->isChecked(), aba == 0);
+    QCOMPARE(j.CdigoFonte1->isChecked(), aba == 1);
+}
+
+void TTesteJanela::escolha_cancelada_na_padrao_a_reescreve() {
+    Tform_principal& j = *janela_;
+    teste::gravar(j.pagina_padrao.toStdString(), "estragada");
+    escolher("");
+    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
+    QCOMPARE(j.file_html->text(), j.pagina_padrao);
+    const auto dialogo = dialogos::ultimo_dialogo_arquivo();
+    QVERIFY(dialogo);
+    QCOMPARE(dialogo->filtro, QString("Arquivos HTML'S (*.htm *html)"));
+    QCOMPARE(dialogo->modo, QFileDialog::ExistingFile);
+    QCOMPARE(dialogo->arquivo_selecionado, j.pagina_padrao);
+}
+
+void TTesteJanela::escolher_outra_pagina_limpa_a_padrao() {
+    Tform_principal& j = *janela_;
+    gerar_estilos(j.pagina_padrao.toStdString(), {"#FF0000"});
+    teste::gravar(pasta_ / "a.html", "<p>a</p>\n");
+    escolher(caminho("a.html"));
+    QCOMPARE(j.file_html->text(), caminho("a.html"));
+    QCOMPARE(j.Editor->linhas(), (QStringList{"<p>a</p>", ""}));
+    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
+    QTRY_COMPARE(j.Web->url(), QUrl::fromLocalFile(caminho("a.html")));
+}
+
+void TTesteJanela::mesma_pagina_so_recarrega_se_escrita_de_outro_modo() {
+    Tform_principal& j = *janela_;
+    teste::gravar(pasta_ / "b.html", "b\n");
+    teste::gravar(pasta_ / "B.html", "B maiusculo\n");
+    escolher(caminho("b.html"));
+    j.Editor->setPlainText("editado");
+    j.Editor->definir_modificado(true);
+    escolher(caminho("b.html"));
+    QCOMPARE(j.Editor->linhas(), QStringList{"editado"});
+    QVERIFY(j.Editor->modificado());
+    escolher(caminho("B.html"));
+    QCOMPARE(j.Editor->linhas(), (QStringList{"B maiusculo", ""}));
+    QVERIFY(!j.Editor->modificado());
+}
+
+void TTesteJanela::endereco_de_navegacao_data() {
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("arquivo") << QUrl("file:///tmp/a%20b.html") << "/tmp/a b.html";
+    QTest::newRow("arquivo com ancora") << QUrl("file:///tmp/c.html#topo") << "/tmp/c.html";
+    QTest::newRow("web") << QUrl("http://example.org/x.html") << "http://example.org/x.html";
+}
+
+void TTesteJanela::endereco_de_navegacao() {
+    QFETCH(QUrl, url);
+    QFETCH(QString, texto);
+    QCOMPARE(endereco_navegacao(url), texto);
+}
+
+void TTesteJanela::link_local_muda_a_pagina_e_endereco_web_nao() {
+    Tform_principal& j = *janela_;
+    teste::gravar(pasta_ / "c.html", "<a href='d.html'>d</a>\n");
+    teste::gravar(pasta_ / "d.html", "<p>d</p>\n");
+    escolher(caminho("c.html"));
+    QTRY_COMPARE(j.Web->url(), QUrl::fromLocalFile(caminho("c.html")));
+    QSignalSpy navegacoes(j.Web, &TPrevia::antes_navegar);
+    j.Web->page()->runJavaScript("document.querySelector('a').click()");
+    QTRY_COMPARE(j.file_html->text(), caminho("d.html"));
+    QCOMPARE(j.Editor->linhas(), (QStringList{"<a href='d.html'>d</a>", ""}));
+    j.Web->page()->runJavaScript("location.href = 'http://qlmr.invalid/pagina.html'");
+    QTRY_VERIFY(navegacoes.size() >= 2);
+    QCOMPARE(navegacoes.last().value(0).toString(), QString("http://qlmr.invalid/pagina.html"));
+    QCOMPARE(j.file_html->text(), caminho("d.html"));
+}
+
+void TTesteJanela::selecionar_tudo_segue_o_texto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("habilitada");
+    QTest::newRow("sem linhas") << "" << false;
+    QTest::newRow("duas linhas vazias") << "\n" << true;
+    QTest::newRow("uma letra") << "x" << true;
+}
+
+void TTesteJanela::selecionar_tudo_segue_o_texto() {
+    QFETCH(QString, texto);
+    QFETCH(bool, habilitada);
+    janela_->Editor->setPlainText(texto);
+    janela_->atualizar_acoes();
+    QCOMPARE(janela_->acao("edit_selectall")->isEnabled(), habilitada);
+}
+
+void TTesteJanela::salvar_fonte_grava_os_bytes_e_fica_habilitado() {
+    Tform_principal& j = *janela_;
+    teste::gravar(pasta_ / "e.html", "um\rdois\r");
+    escolher(caminho("e.html"));
+    QVERIFY(!j.executar_acao("edit_salvar"));
+    j.Editor->moveCursor(QTextCursor::Start);
+    j.Editor->setFocus();
+    QTest::keyClicks(j.Editor, "X");
+    QVERIFY(j.executar_acao("edit_salvar"));
+    QCOMPARE(teste::ler(pasta_ / "e.html"), std::string("Xum\rdois\r"));
+    j.atualizar_acoes();
+    QVERIFY(j.acao("edit_salvar")->isEnabled());
+}
+
+void TTesteJanela::salvar_como_reoferece_o_ultimo_arquivo() {
+    Tform_principal& j = *janela_;
+    teste::gravar(pasta_ / "f.html", "f\n");
+    escolher(caminho("f.html"));
+    dialogos::proximo_arquivo(caminho("copia"));
+    QVERIFY(j.executar_acao("edit_salvarcomo"));
+    QCOMPARE(teste::ler(pasta_ / "copia.html"), std::string("f\n"));
+    QCOMPARE(j.file_html->text(), caminho("f.html"));
+    auto dialogo = dialogos::ultimo_dialogo_arquivo();
+    QCOMPARE(dialogo->filtro, QString("Arquivo HTML (*.html)"));
+    QCOMPARE(dialogo->sufixo_padrao, QString("html"));
+    dialogos::proximo_arquivo("");
+    QVERIFY(j.executar_acao("edit_salvarcomo"));
+    dialogo = dialogos::ultimo_dialogo_arquivo();
+    QCOMPARE(dialogo->arquivo_selecionado, caminho("copia.html"));
+    QCOMPARE(dialogo->pasta, QString::fromStdString(pasta_.caminho().string()));
+}
+
+void TTesteJanela::erro_ao_abrir_pagina_chega_ao_relatorio() {
+    escolher(caminho("nao_existe.html"));
+    QCOMPARE(relatos_.size(), 1);
+    QVERIFY(relatos_[0].startsWith("Cannot open file \"" + caminho("nao_existe.html") + "\""));
+    QCOMPARE(janela_->file_html->text(), caminho("nao_existe.html"));
+}
+
+void TTesteJanela::fechar_restaura_a_pagina_padrao() {
+    Tform_principal& j = *janela_;
+    gerar_estilos(j.pagina_padrao.toStdString(), {"#00FF00"});
+    QVERIFY(j.close());
+    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
+}
+
+void TTesteJanela::cleanupTestCase() {
+    janela_.reset();
+    TAplicacao::definir_tratador({});
+}
+
+int main(int argc, char** argv) {
+    if (!preparar_ambiente()) return 1;
+    TAplicacao aplicacao(argc, argv);
+    TTesteJanela teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "tst_janela.moc"

@@ -1,0 +1,127 @@
+// Measures, each against a baseline taken in the same run and printed as a ratio. Nothing here
+// fails on speed. Runs only when QLMR_MEDIR is set (the benchmark command sets it).
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "comum/pasta_temporaria.h"
+#include "engine/bloco_estilo.h"
+#include "ui/aplicacao.h"
+#include "ui/frm_principal.h"
+
+using namespace qlmr;
+
+namespace {
+
+// Best of a few runs, in milliseconds.
+double melhor_de(int vezes, const std::function<void()>& passo) {
+    double melhor = 1e300;
+    for (int i = 0; i < vezes; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        passo();
+        melhor = std::min(melhor, relogio.nsecsElapsed() / 1e6);
+    }
+    return melhor;
+}
+
+void relatar(const char* nome, double medido, const char* base, double referencia) {
+    qInfo("%s: %.1f ms; %s: %.1f ms; ratio %.2f", nome, medido, base, referencia,
+          medido / referencia);
+}
+
+std::string pagina_de(std::size_t bytes) {
+    const std::string linha = "<p class=\"texto\">Quilmaro &amp; barras de rolagem</p>\r\n";
+    std::string pagina =
+        "<html><head><style type=\"text/css\">\r\np { color: #333333; }\r\n"
+        "</style></head><body>\r\n";
+    while (pagina.size() < bytes) pagina += linha;
+    return pagina + "</body></html>\r\n";
+}
+
+bool esperar_carga(QWebEngineView& web) {
+    QSignalSpy carregou(&web, &QWebEngineView::loadFinished);
+    return carregou.wait(120000);
+}
+
+}  // namespace
+
+class TMedidas : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("QLMR_MEDIR")) QSKIP("set QLMR_MEDIR=1 to measure");
+        qputenv("XDG_CONFIG_HOME", config_.caminho().string().c_str());
+        qputenv("XDG_DATA_HOME", config_.caminho().string().c_str());
+        // The engine's first start in the process is paid here, by neither side.
+        TPrevia aquecer;
+        aquecer.navegar(QString::fromStdString(pasta_ / "nada.html"));
+        esperar_carga(aquecer);
+    }
+    void partida_ate_a_pagina_padrao();
+    void gerar_estilos_com_a_janela_1mb();
+    void carregar_10mb_no_editor();
+
+  private:
+    teste::TPastaTemporaria pasta_, config_;
+};
+
+void TMedidas::partida_ate_a_pagina_padrao() {
+    const QString padrao = Tform_principal::pasta_programa() + "_blank.html";
+    const double base = melhor_de(3, [&] {
+        TPrevia web;
+        web.show();
+        web.navegar(padrao);
+        QVERIFY(esperar_carga(web));
+    });
+    const double janela = melhor_de(3, [&] {
+        Tform_principal j;
+        QSignalSpy carregou(j.Web, &QWebEngineView::loadFinished);
+        j.show();
+        QVERIFY(carregou.wait(120000));
+    });
+    relatar("window created and shown until the default page is loaded", janela,
+            "bare preview loading the same page", base);
+}
+
+void TMedidas::gerar_estilos_com_a_janela_1mb() {
+    const std::string caminho = pasta_ / "1mb.html";
+    teste::gravar(caminho, pagina_de(1 << 20));
+    Tform_principal j;
+    j.show();
+    const TCoresBarra cores{"#FF0000", "#FFFFFF", "#C0C0C0", "#000000",
+                            "#808080", "#000000", "#0000FF"};
+    const double base = melhor_de(5, [&] { gerar_estilos(caminho, cores); });
+    const double janela = melhor_de(5, [&] { gerar_estilos(caminho, cores, j.exibicao()); });
+    QCOMPARE(j.Editor->document()->lastBlock().previous().text(), QString("</html>"));
+    relatar("gerar_estilos on 1 MB with the window as display", janela,
+            "gerar_estilos on 1 MB without display", base);
+}
+
+void TMedidas::carregar_10mb_no_editor() {
+    const std::string caminho = pasta_ / "10mb.html";
+    teste::gravar(caminho, pagina_de(10 << 20));
+    const QString nome = QString::fromStdString(caminho);
+    const double base = melhor_de(3, [&] {
+        QFile arquivo(nome);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QVERIFY(arquivo.readAll().size() > (10 << 20));
+    });
+    TEditorCodigo editor;
+    editor.resize(600, 400);
+    editor.show();
+    const double carga = melhor_de(3, [&] { editor.carregar_arquivo(nome); });
+    relatar("loading 10 MB into the source editor", carga, "reading the same 10 MB file", base);
+}
+
+int main(int argc, char** argv) {
+    if (!preparar_ambiente()) return 1;
+    TAplicacao aplicacao(argc, argv);
+    TMedidas medidas;
+    return QTest::qExec(&medidas, argc, argv);
+}
+
+#include "tst_medidas.moc"
