@@ -150,6 +150,28 @@ TEST(BuscaArquivos, RaizQueNaoSeListaTerminaQuieta) {
     }
 }
 
+TEST(BuscaArquivos, PastaQueSomeNoMeioTerminaABuscaToda) {
+    TPastaTemporaria tmp;
+    for (const char* pasta : {"s1", "s2"}) fs::create_directory(tmp / pasta);
+    for (const char* nome : {"a.htm", "s1/b.htm", "s2/c.htm"}) gravar(tmp / nome, "x");
+    std::string primeira;
+    for (const std::string& nome : ordem_readdir(tmp.caminho().string()))
+        if (primeira.empty() && nome != "a.htm") primeira = tmp / nome;
+    TBuscaArquivos busca;
+    busca.raiz = tmp.caminho().string();
+    std::vector<std::string> achados;
+    // The first subfolder becomes a file before its turn: listing it fails with ENOTDIR.
+    busca.ao_encontrar = [&](const std::string& a) {
+        achados.push_back(a);
+        if (achados.size() == 1) {
+            fs::remove_all(primeira);
+            gravar(primeira, "agora sou arquivo");
+        }
+    };
+    EXPECT_TRUE(busca.executar());
+    EXPECT_EQ(achados, std::vector<std::string>{tmp / "a.htm"});
+}
+
 // Root lists every folder, so the search runs in a child process as an unprivileged user; the
 // pages it finds come back through a pipe. Empty optional: the child could not reach the root.
 std::optional<std::vector<std::string>> buscar_sem_privilegio(const std::string& raiz) {
