@@ -69,7 +69,6 @@ void esvaziar_escritas(const std::string& pasta) {
 // Adds the time `operacao` takes to `soma`; returns its wall time.
 template <class F>
 double medir(TMedida& soma, F&& operacao) {
-    esvaziar_escritas(std::filesystem::temp_directory_path().string());
     const auto parede = relogio::now();
     const double cpu = cpu_agora();
     operacao();
@@ -98,11 +97,14 @@ void gerar_contra_base(benchmark::State& estado, bool substituir) {
     TMedida motor, base, base_enxuta;
     for (auto _ : estado) {
         if (!substituir) gravar_simples(pagina, original);  // not timed
+        esvaziar_escritas(pasta.caminho);
         medir(base, [&] { gravar_simples(copia, qlmr::ler_arquivo(pagina)); });
+        esvaziar_escritas(pasta.caminho);
         medir(base_enxuta, [&] {
             auto bytes = qlmr::ler_arquivo_grande(pagina);
             gravar_simples(copia, std::string_view(bytes.data(), bytes.size()));
         });
+        esvaziar_escritas(pasta.caminho);
         estado.SetIterationTime(medir(motor, [&] { qlmr::gerar_estilos(pagina, cores); }));
     }
     registrar(estado, motor, base);
