@@ -215,8 +215,6 @@ void Tform_principal::ligar_acoes() {
     ligar("edit_excluir", [this] { Editor->textCursor().removeSelectedText(); });
     ligar("edit_salvar", [this] { edit_salvarExecute(); });
     ligar("edit_salvarcomo", [this] { edit_salvarcomoExecute(); });
-    if (painel->upgrade)
-        connect(painel->upgrade, &QCheckBox::toggled, this, [this] { painel->upgradeClick(); });
 
     connect(Sair1, &QAction::triggered, this, &QWidget::close);
     connect(bot_sair, &QAction::triggered, this, &QWidget::close);

@@ -1,10 +1,10 @@
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
 
 #include "platform/arquivos.h"
 #include "resources/compressor.h"
+#include "ui/abrir_externo.h"
 #include "ui/dialogos.h"
 #include "ui/frm_principal.h"
 
@@ -116,9 +116,7 @@ void Tform_principal::file_htmlBrowse() {
     Editor->definir_modificado(false);
 }
 
-void Tform_principal::ToolButton7Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file_html->text()));
-}
+void Tform_principal::ToolButton7Click() { abrir_documento(file_html->text()); }
 
 void Tform_principal::edit_salvarExecute() {
     Editor->salvar_arquivo(file_html->text());
