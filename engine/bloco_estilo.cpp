@@ -1,7 +1,6 @@
 #include "engine/bloco_estilo.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>

@@ -25,10 +25,12 @@ std::string ler_inicio_arquivo(const std::string& caminho, std::size_t maximo);
 // the bytes go to a temporary file in the same folder, which is renamed over the target. A
 // symbolic link is written through to its target; permission bits (and owner, when allowed) are
 // kept. A file without any write permission bit is refused with EACCES before anything is
-// written. Throws std::system_error.
+// written. Throws std::system_error. A writer killed before the rename leaves a hidden
+// ".qlmr-XXXXXX" file beside the target (the target itself stays whole); it is safe to delete.
 void substituir_arquivo(const std::string& caminho, std::string_view bytes);
 
 // Yes when a file or folder exists at the path (no prompts, no following of dangling links).
+// A symbolic link is an entry of its folder, so it counts even when its target is gone.
 bool arquivo_existe(const std::string& caminho);
 
 // The analogue of the read-only attribute: no write permission bit at all, or no facts at all.
