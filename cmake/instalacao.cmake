@@ -62,6 +62,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quilmaro.example.org")
 # dpkg-shlibdeps reads the programs and names the library packages they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET quilmaro)
+    # The window needs a platform plugin (xcb, wayland) that no library links to.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+endif()
 # The help and the web site open in the desktop's browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
