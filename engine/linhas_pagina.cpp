@@ -27,8 +27,8 @@ std::string motivo(const std::system_error& erro) { return erro.code().message()
 
 TListaLinhas dividir_linhas(std::string_view bytes) {
     TListaLinhas linhas;
-    // Untouched reserve costs nothing, while growing by doubling would copy the list many times.
-    linhas.reserve(bytes.size() / 8 + 16);
+    // Room for lines of 32 bytes on average: growing by doubling would copy the list many times.
+    linhas.reserve(bytes.size() / 32 + 16);
     const char* atual = bytes.data();
     const char* const fim = atual + bytes.size();
     const char* cr = proximo(atual, fim, '\r');

@@ -8,8 +8,9 @@ namespace qlmr {
 
 namespace {
 
-// Below this the C library serves and reuses the memory at no cost worth saving.
-constexpr std::size_t limite_grande = std::size_t(1) << 20;
+// Below this the C library keeps freed memory and serves the next call from it, untouched by
+// the kernel; above it, it maps fresh memory on every call.
+constexpr std::size_t limite_grande = std::size_t(32) << 20;
 constexpr std::size_t pagina_grande = std::size_t(2) << 20;
 
 std::size_t arredondar(std::size_t bytes) {
