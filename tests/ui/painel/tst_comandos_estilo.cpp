@@ -111,6 +111,13 @@ class TesteComandosEstilo : public QObject {
         QVERIFY(dialogos::respostas_consumidas());
     }
 
+    void inicio_sem_argumento() {
+        QCOMPARE(campos(), QStringList(7, QString()));
+        QVERIFY(janela->painel->previa_ativa);
+        QCOMPARE(janela->windowTitle(), titulo);
+        QVERIFY(janela->painel_estado(1).isEmpty());
+    }
+
     void salvar_como_novo_e_abrir() {
         QTest::keyClicks(janela->painel->campos_cor[0], "#FF0000");
         QTest::keyClicks(janela->painel->campos_cor[1], "#12");
