@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <string>
+#include <vector>
 
 #include "engine/cores.h"
 #include "platform/busca_arquivos.h"
@@ -94,11 +97,14 @@ class Tform_paginashtml : public QDialog {
     QPushButton* botao_da_acao(const QString& nome, const QString& texto, const QString& dica);
     void escrever_selecionados(const char* modelo);
     void definir_painel(int painel, const QString& texto);
+    void mostrar_achados();
 
     THospedePaginas& hospede_;
     QButtonGroup* grupo_operacao_ = nullptr;
     QLabel* paineis_[2] = {};
     bool buscando_ = false;
+    std::vector<std::string> achados_;  // found, not yet shown in the list
+    QElapsedTimer desde_mostrar_;
 };
 
 // The dialog while it is open, else nullptr.

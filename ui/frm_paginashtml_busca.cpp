@@ -15,6 +15,8 @@ const QString titulo_mensagem = QStringLiteral("Quilmaro Profissional");
 constexpr int papel_caminho = Qt::UserRole + 1;  // the path's own bytes, whatever their encoding
 constexpr int papel_marcado = Qt::UserRole + 2;  // the tick last counted
 
+constexpr qint64 intervalo_mostrar_ms = 50;
+
 constexpr const char* modelo_inicio_busca = "%1: Arquivo(s) Selecionado(s)";
 constexpr const char* modelo_marcas = "%1: Arquivo(s) Selecionados(s)";
 
@@ -50,11 +52,14 @@ void Tform_paginashtml::iniciar_buscaExecute() {
     busca_cancelada = false;
     selecao->setChecked(false);
     lista_arquivos->clear();
+    achados_.clear();
+    desde_mostrar_.invalidate();
     {
         TBandeira em_busca(buscando_);
         lista_acoes->atualizar(lista_acoes->acao("iniciar_busca"));
         buscar_files.executar();
     }
+    mostrar_achados();
     bt_cancel->setEnabled(false);
     definir_painel(0, busca_cancelada ? QStringLiteral("Pesquisada Cancelada !")
                                       : QStringLiteral("Pesquisa Concluída com Sucesso !!!"));
@@ -79,13 +84,25 @@ void Tform_paginashtml::buscar_filesFindFile(const std::string& arquivo) {
         ++total_somente_leitura;
         return;
     }
-    auto* item = new QListWidgetItem(QString::fromStdString(arquivo));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    item->setData(papel_caminho, QByteArray::fromStdString(arquivo));
-    item->setData(papel_marcado, false);
-    lista_arquivos->addItem(item);
+    achados_.push_back(arquivo);
+    // Shown a few times a second rather than per page: painting the dialog for every page
+    // costs far more than the search itself, and the eye can't tell the difference.
+    if (!desde_mostrar_.isValid() || desde_mostrar_.elapsed() >= intervalo_mostrar_ms)
+        mostrar_achados();
+}
+
+void Tform_paginashtml::mostrar_achados() {
+    for (const std::string& arquivo : achados_) {
+        auto* item = new QListWidgetItem(QString::fromStdString(arquivo));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(papel_caminho, QByteArray::fromStdString(arquivo));
+        item->setData(papel_marcado, false);
+        lista_arquivos->addItem(item);
+    }
+    achados_.clear();
     definir_painel(1, texto_encontrados(lista_arquivos->count()));
+    desde_mostrar_.start();
 }
 
 void Tform_paginashtml::bt_cancelClick() {
@@ -130,9 +147,12 @@ void Tform_paginashtml::iniciar_operacaoExecute() {
     const long long total = lista_arquivos->count();
     for (long long i = 0; i < total; ++i) {
         const int tipo = operacao();
-        progresso->setValue(static_cast<int>(i * 100 / total));
-        // Painted at once: no events are processed until the last page is done.
-        progresso->repaint();
+        const int valor = static_cast<int>(i * 100 / total);
+        if (valor != progresso->value()) {
+            progresso->setValue(valor);
+            // Painted at once: no events are processed until the last page is done.
+            progresso->repaint();
+        }
         const QListWidgetItem* item = lista_arquivos->item(static_cast<int>(i));
         if (!marcado(item)) continue;
         const std::string pagina = item->data(papel_caminho).toByteArray().toStdString();
