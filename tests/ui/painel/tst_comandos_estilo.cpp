@@ -1,5 +1,6 @@
 // The style file commands, the recent styles submenu and the list kept between runs, driven
 // through the real main window with its file dialogs and message boxes primed.
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -122,6 +123,8 @@ class TesteComandosEstilo : public QObject {
         QTest::keyClicks(janela->painel->campos_cor[0], "#FF0000");
         QTest::keyClicks(janela->painel->campos_cor[1], "#12");
         QCOMPARE(escritas->novas(), 1);
+        // The program does not make its Estilos folder; the dialog starts there once it exists.
+        QDir().mkpath(Tform_principal::pasta_programa() + "Estilos");
         dialogos::proximo_arquivo(caminho("meu"));
         janela->b_salvar->trigger();
         const QString arquivo = caminho("meu.qlr");
@@ -131,6 +134,7 @@ class TesteComandosEstilo : public QObject {
         QVERIFY(dialogo);
         QCOMPARE(dialogo->filtro, QStringLiteral("Quilmaro Estilos (*.qlr)"));
         QCOMPARE(dialogo->sufixo_padrao, QStringLiteral("qlr"));
+        QCOMPARE(dialogo->pasta, Tform_principal::pasta_programa() + "Estilos");
         QCOMPARE(janela->windowTitle(), titulo + " - meu.qlr");
         QCOMPARE(janela->arquivo_estilo, arquivo);
         QVERIFY(janela->painel_estado(1).startsWith("Nome do Arquivo: meu.qlr  -  Tamanho: "));
@@ -182,6 +186,11 @@ class TesteComandosEstilo : public QObject {
         QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogos::respostas_consumidas());
         QCOMPARE(janela->arquivo_estilo, arquivo);
+
+        // The page source's Save As shares the dialog, and so its last file.
+        dialogos::proximo_arquivo(QString());
+        QVERIFY(janela->executar_acao(QStringLiteral("edit_salvarcomo")));
+        QCOMPARE(dialogos::ultimo_dialogo_arquivo()->arquivo_selecionado, arquivo);
     }
 
     void abrir_arquivos_incompletos_data() {
