@@ -13,6 +13,30 @@ namespace {
 constexpr int topo_primeira_linha = 69;
 constexpr int altura_linha = 24;
 
+// The rows were drawn for a small system font: a larger one shrinks until no word is cut off.
+void caber_no_espaco(QLabel& rotulo) {
+    QFont fonte = rotulo.font();
+    const int quebra = rotulo.wordWrap() ? Qt::TextWordWrap : 0;
+    const auto nao_cabe = [&] {
+        const QSize medida =
+            QFontMetrics(fonte)
+                .boundingRect(QRect(0, 0, rotulo.width(), 1000), quebra, rotulo.text())
+                .size();
+        return medida.width() > rotulo.width() || (quebra && medida.height() > rotulo.height());
+    };
+    while (fonte.pointSizeF() > 6 && nao_cabe()) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+    rotulo.setFont(fonte);
+}
+
+// The row labels read as one column: all take the size the longest one needed.
+void igualar_fontes(const std::array<QLabel*, total_slots>& rotulos) {
+    const auto menor =
+        std::min_element(rotulos.begin(), rotulos.end(), [](const QLabel* a, const QLabel* b) {
+            return a->font().pointSizeF() < b->font().pointSizeF();
+        });
+    for (QLabel* rotulo : rotulos) rotulo->setFont((*menor)->font());
+}
+
 QString texto_codigo(TCor cor) {
     return cor == clNone ? QString() : "#" + QString::fromStdString(cor_para_html(cor));
 }
@@ -33,8 +57,10 @@ TPainelCores::TPainelCores(THospedePainel& hospede, QWidget* pai)
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setWordWrap(true);
     Label8->setStyleSheet(QStringLiteral("color: blue"));
+    caber_no_espaco(*Label8);
 
     for (int slot = 1; slot <= total_slots; ++slot) criar_linha(slot);
+    igualar_fontes(rotulos_);
 
     upgrade = new QCheckBox(QStringLiteral("Visualização Prévia"), this);
     upgrade->setObjectName(QStringLiteral("upgrade"));
@@ -51,6 +77,8 @@ void TPainelCores::criar_linha(int slot) {
     auto* rotulo = new QLabel(QString::fromUtf8(dados.rotulo), this);
     rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rotulo->setGeometry(0, topo + 3, 157, 16);
+    caber_no_espaco(*rotulo);
+    rotulos_[slot - 1] = rotulo;
 
     auto* campo = new TCampoCodigo(this);
     campo->setObjectName(QString::fromUtf8(dados.campo));

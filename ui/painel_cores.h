@@ -73,6 +73,7 @@ class TPainelCores : public QGroupBox {
     void escrever_pagina();
 
     THospedePainel& hospede_;
+    std::array<QLabel*, total_slots> rotulos_{};
 };
 
 }  // namespace qlmr
