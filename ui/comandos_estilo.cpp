@@ -34,7 +34,8 @@ QString texto_info(const QString& caminho) {
     return QString::fromStdString(info_arquivo(nativo(caminho), data_curta));
 }
 
-// Where the page of step 7 comes from and when the list learns of the file.
+// Where a style is opened from decides which page takes its colours and when the recent list
+// learns of the file.
 enum class TOrigem { abrir, recentes, linha_comando };
 
 class TComandosEstilo : public QObject {
