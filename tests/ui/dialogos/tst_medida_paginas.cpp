@@ -1,7 +1,9 @@
 // Measures, not a timed test: the multiple pages dialog's search and operation over a generated
 // tree, against the core search alone and against `qlmr` on the same tree, in the same run.
 // QLMR_MEDIDA_PAGINAS sets the number of pages (CI uses the small default); QLMR_PROGRAMA
-// names the qlmr program when it is not in the build tree.
+// names the qlmr program when it is not in the build tree. Run it as
+//   QLMR_MEDIDA_PAGINAS=20000 QT_QPA_PLATFORM=offscreen <build>/tests/ui/programas/
+//   tst_medida_paginas/tst_medida_paginas
 #include <unistd.h>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -174,5 +176,13 @@ class tst_medida_paginas : public QObject {
     }
 };
 
-QTEST_MAIN(tst_medida_paginas)
+// A measure over a large tree runs for minutes: Qt Test's five-minute watchdog is lifted
+// unless the caller sets one.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QApplication aplicacao(argc, argv);
+    tst_medida_paginas medida;
+    return QTest::qExec(&medida, argc, argv);
+}
 #include "tst_medida_paginas.moc"
