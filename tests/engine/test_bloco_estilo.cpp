@@ -180,6 +180,25 @@ TEST_F(bloco_estilo, ligacao_simbolica_continua_ligacao) {
     EXPECT_EQ(ler(pasta / "real.html"), com_crlf(corpo(3)));
 }
 
+// Past 32 MiB every buffer comes from large-page mappings instead of the C library.
+TEST_F(bloco_estilo, pagina_grande_vai_e_volta_inteira) {
+    const std::string texto(100, 't');
+    std::string original;
+    for (int i = 0; original.size() < (std::size_t(33) << 20); ++i)
+        original += texto + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+    gravar(pagina, original);
+    gerar_estilos(pagina, cores_de("#55555"));
+    gerar_estilos(pagina, cores_de("#66666"));
+    const std::string gerada = ler(pagina);
+    EXPECT_EQ(gerada.find("#55555"), std::string::npos);
+    EXPECT_NE(gerada.find("scrollbar-face-color:#666661;\r\n", gerada.size() - 400),
+              std::string::npos);
+    restaurar_pagina(pagina);
+    std::string esperado;
+    for (auto linha : dividir_linhas(original)) esperado.append(linha).append("\r\n");
+    EXPECT_TRUE(ler(pagina) == esperado);
+}
+
 TEST(pagina_gerada, olha_so_a_primeira_linha) {
     TPastaTemporaria pasta;
     const std::string pagina = pasta / "p.html";
