@@ -30,7 +30,8 @@ QIcon amostra(TCor cor, const QSize& tamanho) {
 TBotaoCorOpcao::TBotaoCorOpcao(QWidget* pai) : QToolButton(pai) {
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setIconSize(QSize(36, 14));
+    setIconSize(QSize(24, 12));
+    setFixedSize(42, 22);
     auto* menu = new QMenu(this);
     for (TCor cor : oferecidas) {
         QAction* item = menu->addAction(amostra(cor, QSize(16, 16)),

@@ -38,6 +38,8 @@ Tform_config::Tform_config(QWidget* pai) : QDialog(pai) {
     rodape->addWidget(bt_ok);
     rodape->addWidget(bt_cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(pagelista, 1);
     layout->addWidget(selecionador);
     layout->addLayout(rodape);
@@ -54,6 +56,7 @@ QWidget* Tform_config::linha_cor(TBotaoCorOpcao* botao, std::size_t ajuste) {
     auto* linha = new QWidget;
     auto* layout = new QHBoxLayout(linha);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(botao);
     layout->addWidget(new QLabel(QString::fromUtf8(ajustes_cor_editor[ajuste].rotulo)), 1);
     return linha;
@@ -72,6 +75,8 @@ QWidget* Tform_config::criar_page_01() {
     auto grupo = [](const QString& titulo, std::initializer_list<QWidget*> filhos) {
         auto* caixa = new QGroupBox(titulo);
         auto* layout = new QVBoxLayout(caixa);
+        layout->setContentsMargins(6, 2, 6, 2);
+        layout->setSpacing(2);
         for (QWidget* filho : filhos) layout->addWidget(filho);
         return caixa;
     };
@@ -80,6 +85,7 @@ QWidget* Tform_config::criar_page_01() {
                           grupo(QStringLiteral("Cor da Linha Ativa"), {linha_cor(cor_02, 1)}),
                           grupo(QStringLiteral("Linha Com Números"), {nlinhas, inzero})});
     auto* layout = new QVBoxLayout(page_01);
+    layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(editor);
     return page_01;
 }
@@ -89,6 +95,8 @@ QWidget* Tform_config::criar_page_02() {
     page_02->setObjectName("page_02");
     auto* cores = new QGroupBox(QStringLiteral("Cores"));
     auto* grade = new QGridLayout(cores);
+    grade->setContentsMargins(6, 4, 6, 4);
+    grade->setHorizontalSpacing(6);
     for (std::size_t i = 0; i < est.size(); ++i) {
         const QByteArray nome = QStringLiteral("est_%1").arg(i + 1, 2, 10, QChar('0')).toLatin1();
         est[i] = criar_botao(nome.constData(), i + 2);
@@ -96,6 +104,7 @@ QWidget* Tform_config::criar_page_02() {
                          static_cast<int>(i / 4));
     }
     auto* layout = new QVBoxLayout(page_02);
+    layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(cores);
     return page_02;
 }

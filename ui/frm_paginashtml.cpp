@@ -109,11 +109,16 @@ QWidget* Tform_paginashtml::criar_cabecalho() {
     texto_03->setObjectName("texto_03");
     texto_03->setAlignment(Qt::AlignCenter);
     texto_03->setWordWrap(true);
+    QFont pequena = texto_03->font();
+    pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
+    texto_03->setFont(pequena);
 
     auto* textos = new QVBoxLayout;
+    textos->setSpacing(0);
     textos->addWidget(texto_02);
     textos->addWidget(texto_03);
     auto* layout = new QHBoxLayout(painel);
+    layout->setContentsMargins(8, 2, 8, 2);
     layout->addWidget(Image1);
     layout->addLayout(textos, 1);
 
@@ -212,13 +217,16 @@ QStatusBar* Tform_paginashtml::criar_barra_estado() {
     barra_estado_info = new QStatusBar;
     barra_estado_info->setObjectName("barra_estado_info");
     barra_estado_info->setSizeGripEnabled(false);
-    const int larguras[] = {280, 100};
+    // Panel 1 takes the rest of the width: the count no longer fits 100 pixels in today's fonts.
     for (int i = 0; i < 2; ++i) {
         paineis_[i] = new QLabel;
         paineis_[i]->setAlignment(Qt::AlignCenter);
-        paineis_[i]->setFixedWidth(larguras[i]);
-        barra_estado_info->addWidget(paineis_[i]);
+        paineis_[i]->setFrameShape(QFrame::StyledPanel);
+        paineis_[i]->setFrameShadow(QFrame::Sunken);
     }
+    paineis_[0]->setFixedWidth(280);
+    barra_estado_info->addWidget(paineis_[0]);
+    barra_estado_info->addWidget(paineis_[1], 1);
     return barra_estado_info;
 }
 
