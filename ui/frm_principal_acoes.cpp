@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QToolButton>
+#include <memory>
 
 #include "ui/frm_principal.h"
 #include "ui/icones/icones.h"
@@ -192,7 +194,13 @@ void Tform_principal::criar_regras() {
     definir_regra("edit_copiar", selecao);
     definir_regra("edit_recortar", selecao_editavel);
     definir_regra("edit_excluir", selecao_editavel);
-    definir_regra("edit_colar", [this] { return !Editor->isReadOnly() && Editor->canPaste(); });
+    // Asking the clipboard can be a round trip to another program: it is asked when its
+    // content changes, not each time the window falls idle.
+    auto colar_possivel = std::make_shared<bool>(Editor->canPaste());
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this, colar_possivel] { *colar_possivel = Editor->canPaste(); });
+    definir_regra("edit_colar",
+                  [this, colar_possivel] { return !Editor->isReadOnly() && *colar_possivel; });
     definir_regra("edit_selectall", [this] {
         const QTextDocument* doc = Editor->document();
         return doc->blockCount() > 1 || !doc->firstBlock().text().isEmpty();
