@@ -36,6 +36,8 @@ void Tform_principal::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (mostrada_) return;
     mostrada_ = true;
+    // The frame is known only now; centring at creation measured the window without it.
+    centralizar_formExecute();
     FormShow();
 }
 

@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: start-up, views, the page chooser, following
 // links in the preview, saving the source by hand, closing, and an error reaching the report.
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -26,6 +27,8 @@ class TTesteJanela : public QObject {
     void initTestCase();
     void init();
     void inicio_mostra_a_pagina_padrao();
+    void acoes_em_ordem_com_atalhos();
+    void barra_de_ferramentas_com_dicas();
     void abas_e_menu_visualizacao_data();
     void abas_e_menu_visualizacao();
     void escolha_cancelada_na_padrao_a_reescreve();
@@ -87,6 +90,46 @@ void TTesteJanela::inicio_mostra_a_pagina_padrao() {
     QVERIFY(j.VisualizaoHTML1->isChecked());
     QVERIFY(!j.CdigoFonte1->isChecked());
     QVERIFY(j.arquivo_estilo.isEmpty());
+    const QSize tela = j.screen()->geometry().size(), quadro = j.frameGeometry().size();
+    QCOMPARE(j.pos(),
+             QPoint((tela.width() - quadro.width()) / 2, (tela.height() - quadro.height()) / 2));
+}
+
+void TTesteJanela::acoes_em_ordem_com_atalhos() {
+    QStringList nomes;
+    for (QAction* a : janela_->funcao->acoes()) nomes << a->objectName();
+    QCOMPARE(nomes,
+             (QStringList{"restaurar",     "inserir",          "limpar_config", "salvar_como",
+                          "abrir",         "salvar",           "novo",          "parametro_abrir",
+                          "limpar_lista",  "centralizar_form", "edit_copiar",   "edit_recortar",
+                          "edit_colar",    "edit_selectall",   "edit_salvar",   "edit_salvarcomo",
+                          "edit_excluir",  "multiplospaginas", "config",        "verificar_cores",
+                          "inserir_opcao", "copiar_css"}));
+    const std::pair<const char*, QKeySequence> atalhos[] = {
+        {"novo", QKeySequence("Ctrl+N")},
+        {"abrir", QKeySequence("Ctrl+O")},
+        {"salvar_como", QKeySequence("Ctrl+S")},
+        {"salvar", QKeySequence()},
+        {"VisualizaoBroswerIE1", QKeySequence("F12")},
+        {"Ajuda2", QKeySequence("F1")},
+    };
+    for (const auto& [nome, atalho] : atalhos)
+        QCOMPARE(janela_->findChild<QAction*>(nome)->shortcut(), atalho);
+}
+
+void TTesteJanela::barra_de_ferramentas_com_dicas() {
+    QStringList botoes;
+    for (QAction* a : janela_->barra_ferramentas->actions()) {
+        if (a->isSeparator()) continue;
+        QWidget* botao = janela_->barra_ferramentas->widgetForAction(a);
+        botoes << botao->objectName() + "|" + a->toolTip();
+    }
+    QCOMPARE(botoes,
+             (QStringList{"b_novo|Novo", "b_abrir|Abrir Estilos", "b_salvar|Salvar Estilos",
+                          "ToolButton1|Inserir / Restaurar Múltiplas Páginas",
+                          "ToolButton2|Inserir Estilo de Cores", "ToolButton3|Restaurar Página",
+                          "ToolButton4|Limpar Campos", "ToolButton7|Visualizar Internet Explorer",
+                          "ToolButton8|Ajuda", "bot_sair|Sair"}));
 }
 
 void TTesteJanela::abas_e_menu_visualizacao_data() {
