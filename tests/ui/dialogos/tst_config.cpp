@@ -8,6 +8,7 @@
 #include "estilos/opcoes_editor.h"
 #include "platform/nomes_cores.h"
 #include "ui/comandos_opcoes.h"
+#include "ui/cores_sistema.h"
 #include "ui/dialogos.h"
 #include "ui/editor/editor_codigo.h"
 #include "ui/frm_config.h"
@@ -46,6 +47,23 @@ class tst_config : public QObject {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(pasta->caminho().string()));
     }
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    void cores_do_sistema_pelos_papeis_da_paleta() {
+        QPalette paleta;
+        const std::pair<TCor, QPalette::ColorRole> casos[] = {
+            {clWindow, QPalette::Base},        {clInfoBk, QPalette::ToolTipBase},
+            {0xFF00000F, QPalette::Button},    {0xFF000008, QPalette::Text},
+            {0xFF00000D, QPalette::Highlight}, {0xFF000017, QPalette::ToolTipText},
+        };
+        int papel = 0;
+        for (const auto& [cor, funcao] : casos)
+            paleta.setColor(QPalette::Active, funcao, QColor::fromHsv(papel++ * 40, 200, 200));
+        for (const auto& [cor, funcao] : casos)
+            QCOMPARE(cor_tela(cor, paleta), paleta.color(QPalette::Active, funcao));
+        QCOMPARE(cor_tela(0x00FF0080, paleta), QColor(0x80, 0x00, 0xFF));
+        QVERIFY(!cor_tela(clNone, paleta).isValid());
+        QVERIFY(!cor_tela(clDefault, paleta).isValid());
+    }
 
     void primeira_partida_mostra_os_padroes() {
         TEditorCodigo editor;
