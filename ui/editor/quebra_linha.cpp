@@ -6,12 +6,20 @@ namespace qlmr {
 
 namespace {
 
-// Valid UTF-8 is shown as such only when it comes back as the very same bytes (a BOM included);
-// anything else is 8-bit text, which always does.
+// Characters the text editor takes as structure, not text: kept, they would turn into line
+// breaks or frames and the page would not be saved back as it was.
+bool tem_separador_do_editor(const QString& texto) {
+    for (QChar c : texto)
+        if (c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1)) return true;
+    return false;
+}
+
+// Valid UTF-8 is shown as such only when it comes back as the very same bytes (a BOM included)
+// and holds no such character; anything else is 8-bit text, which always does.
 bool decodificar(const QByteArray& bytes, QString& texto) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     texto = utf8(bytes);
-    if (!utf8.hasError() && texto.toUtf8() == bytes) return true;
+    if (!utf8.hasError() && !tem_separador_do_editor(texto) && texto.toUtf8() == bytes) return true;
     texto = QString::fromLatin1(bytes);
     return false;
 }

@@ -57,6 +57,11 @@ void TTesteEditor::carregar_e_salvar_devolve_os_bytes_data() {
     QTest::newRow("utf-8 com bom") << QByteArray("\xEF\xBB\xBF<p>ação\xC2\xA0já</p>\n");
     QTest::newRow("8 bits") << QByteArray("<p>a\xE7\xE3o \xA0 \xFF</p>\r\n\x80\x81");
     QTest::newRow("vazio") << QByteArray();
+    QTest::newRow("byte nulo") << QByteArray("a\0b\r\nc", 6);
+    QTest::newRow("separadores unicode") << QByteArray(
+        "a\xE2\x80\xA8"
+        "b\xE2\x80\xA9"
+        "c\n");
     QTest::newRow("tabulacao e espacos") << QByteArray("\t<a>  \t\n");
 }
 
