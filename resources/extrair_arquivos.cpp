@@ -22,9 +22,11 @@ bool extrair_arquivos(const std::string& pasta) {
     bool resultado = true;
     for (const TItemCarregado& item : compressor()) {
         const std::string destino = incluir_barra(pasta);
-        // A folder that can't be made skips the item without counting as a failure, as it always
-        // has; only a file that can't be written makes the result false.
-        if (!garantir_pasta(pasta)) continue;
+        // An item whose folder can't be made is not written, so it counts as a failure too.
+        if (!garantir_pasta(pasta)) {
+            resultado = false;
+            continue;
+        }
         try {
             substituir_arquivo(destino + item.arquivo, conteudo_item(item));
         } catch (const std::exception&) {

@@ -70,8 +70,8 @@ TEST(ExtrairArquivos, PastaImpossivelNaoGravaNada) {
     TPastaTemporaria tmp;
     gravar(tmp / "arquivo", "sou um arquivo");
     const std::string pasta = tmp / "arquivo/sub";
-    // As the store has always done: an item whose folder can't be made is skipped, not failed.
-    EXPECT_TRUE(qlmr::extrair_arquivos(pasta));
+    // Nothing could be written, and the answer says so.
+    EXPECT_FALSE(qlmr::extrair_arquivos(pasta));
     EXPECT_FALSE(fs::exists(pasta));
     EXPECT_EQ(ler(tmp / "arquivo"), "sou um arquivo");
 }
