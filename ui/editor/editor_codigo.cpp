@@ -52,11 +52,11 @@ void TEditorCodigo::carregar_arquivo(const QString& caminho) {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw erro_arquivo(
             texto_erro_abrir(caminho.toStdString(), arquivo.errorString().toStdString()));
-    const TTextoPagina pagina = ler_texto_pagina(arquivo.readAll());
+    const TTextoEditor pagina = ler_texto_editor(arquivo.readAll());
     const bool estava_modificado = modificado();
     estilo_quebra_ = pagina.quebra;
     utf8_ = pagina.utf8;
-    setPlainText(pagina.linhas.join(u'\n'));
+    setPlainText(pagina.texto);
     definir_modificado(estava_modificado);
 }
 

@@ -26,33 +26,38 @@ bool decodificar(const QByteArray& bytes, QString& texto) {
 
 }  // namespace
 
-TTextoPagina ler_texto_pagina(const QByteArray& bytes) {
-    TTextoPagina pagina;
+TTextoEditor ler_texto_editor(const QByteArray& bytes) {
+    TTextoEditor pagina;
     QString texto;
     pagina.utf8 = decodificar(bytes, texto);
     bool viu_cr = false, viu_lf = false;
+    // Runs between CRs are copied whole; a CR (with the LF after it) becomes one LF.
+    pagina.texto.reserve(texto.size());
+    const QStringView todo(texto);
     qsizetype inicio = 0;
-    const qsizetype fim = texto.size();
-    for (qsizetype i = 0; i < fim; ++i) {
-        const QChar c = texto.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        pagina.linhas.append(texto.mid(inicio, i - inicio));
-        if (c == u'\r') {
-            viu_cr = true;
-            if (i + 1 < fim && texto.at(i + 1) == u'\n') {
-                viu_lf = true;
-                ++i;
-            }
-        } else {
+    for (qsizetype cr = todo.indexOf(u'\r'); cr >= 0; cr = todo.indexOf(u'\r', inicio)) {
+        pagina.texto += todo.mid(inicio, cr - inicio);
+        pagina.texto += u'\n';
+        viu_cr = true;
+        inicio = cr + 1;
+        if (inicio < todo.size() && todo.at(inicio) == u'\n') {
             viu_lf = true;
+            ++inicio;
         }
-        inicio = i + 1;
     }
-    if (inicio < fim || viu_cr || viu_lf) pagina.linhas.append(texto.mid(inicio));
+    pagina.texto += todo.mid(inicio);
+    viu_lf = viu_lf || todo.contains(u'\n');
     if (viu_cr && !viu_lf)
         pagina.quebra = TEstiloQuebra::cr;
     else if (viu_lf && !viu_cr)
         pagina.quebra = TEstiloQuebra::lf;
+    return pagina;
+}
+
+TTextoPagina ler_texto_pagina(const QByteArray& bytes) {
+    const TTextoEditor editor = ler_texto_editor(bytes);
+    TTextoPagina pagina{{}, editor.quebra, editor.utf8};
+    if (!editor.texto.isEmpty()) pagina.linhas = editor.texto.split(u'\n');
     return pagina;
 }
 

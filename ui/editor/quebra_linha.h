@@ -15,6 +15,14 @@ struct TTextoPagina {
     bool utf8 = true;  // false: each byte is one character (8-bit text)
 };
 
+// The page's text with every break (CR LF, lone CR, lone LF) as one LF, as the editor takes it.
+struct TTextoEditor {
+    QString texto;
+    TEstiloQuebra quebra = TEstiloQuebra::crlf;
+    bool utf8 = true;
+};
+TTextoEditor ler_texto_editor(const QByteArray& bytes);
+
 // Splits at CR LF, lone CR and lone LF; a trailing break adds an empty last line.
 TTextoPagina ler_texto_pagina(const QByteArray& bytes);
 
