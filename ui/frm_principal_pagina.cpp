@@ -120,8 +120,11 @@ void Tform_principal::file_htmlBrowse() {
 
 void Tform_principal::ToolButton7Click() { abrir_documento(file_html->text()); }
 
+// After a link in the preview changed the current page, the editor still holds the page it
+// was loaded from: its text goes back there, never over the page the link led to.
 void Tform_principal::edit_salvarExecute() {
-    Editor->salvar_arquivo(file_html->text());
+    const QString& origem = Editor->arquivo_carregado();
+    Editor->salvar_arquivo(origem.isEmpty() ? file_html->text() : origem);
     Web->navegar(file_html->text());
 }
 

@@ -57,6 +57,7 @@ void TEditorCodigo::carregar_arquivo(const QString& caminho) {
     estilo_quebra_ = pagina.quebra;
     utf8_ = pagina.utf8;
     setPlainText(pagina.texto);
+    arquivo_carregado_ = caminho;
     definir_modificado(estava_modificado);
 }
 

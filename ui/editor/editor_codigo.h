@@ -22,6 +22,9 @@ class TEditorCodigo : public QPlainTextEdit {
     // Throws erro_arquivo when the file can't be written.
     void salvar_arquivo(const QString& caminho) const;
 
+    // The file the text was last loaded from; empty before the first load.
+    const QString& arquivo_carregado() const { return arquivo_carregado_; }
+
     QStringList linhas() const;
     // The lines joined by CR LF, no break after the last (empty for no lines or one empty line).
     QString texto_inteiro() const;
@@ -53,6 +56,7 @@ class TEditorCodigo : public QPlainTextEdit {
     void ajustar_margem();
 
     QWidget* margem_ = nullptr;
+    QString arquivo_carregado_;
     TEstiloQuebra estilo_quebra_ = TEstiloQuebra::crlf;
     bool utf8_ = true;
     QColor cor_linha_ativa_;

@@ -220,9 +220,21 @@ void TTesteJanela::link_local_muda_a_pagina_e_endereco_web_nao() {
     j.Web->page()->runJavaScript("document.querySelector('a').click()");
     QTRY_COMPARE(j.file_html->text(), caminho("d.html"));
     QCOMPARE(j.Editor->linhas(), (QStringList{"<a href='d.html'>d</a>", ""}));
+    // Saving the source now writes the page it came from, not the one the link led to.
+    j.Editor->moveCursor(QTextCursor::End);
+    j.Editor->insertPlainText("<p>c</p>");
+    QSignalSpy carregou(j.Web, &QWebEngineView::loadFinished);
+    QVERIFY(j.executar_acao("edit_salvar"));
+    QVERIFY(carregou.wait(30000));
+    QCOMPARE(teste::ler(pasta_ / "c.html"), std::string("<a href='d.html'>d</a>\n<p>c</p>"));
+    QCOMPARE(teste::ler(pasta_ / "d.html"), std::string("<p>d</p>\n"));
     j.Web->page()->runJavaScript("location.href = 'http://qlmr.invalid/pagina.html'");
-    QTRY_VERIFY(navegacoes.size() >= 2);
-    QCOMPARE(navegacoes.last().value(0).toString(), QString("http://qlmr.invalid/pagina.html"));
+    const auto pediu_web = [&] {
+        for (const QList<QVariant>& pedido : navegacoes)
+            if (pedido.value(0).toString() == "http://qlmr.invalid/pagina.html") return true;
+        return false;
+    };
+    QTRY_VERIFY(pediu_web());
     QCOMPARE(j.file_html->text(), caminho("d.html"));
 }
 
