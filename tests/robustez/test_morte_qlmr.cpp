@@ -130,20 +130,23 @@ bool temporario_do_gravador(const std::string& caminho) {
     return fs::path(caminho).filename().string().starts_with(".qlmr-");
 }
 
-void conferir_paginas(const TArvore& achada, const TEstadosAceitos& estados, int rodada) {
+// Returns how many temporary files a killed writer left behind (hidden, never taken for pages).
+int conferir_paginas(const TArvore& achada, const TEstadosAceitos& estados, int rodada) {
     int sobras = 0;
     for (const auto& [caminho, bytes] : achada) {
         if (temporario_do_gravador(caminho)) {
             ++sobras;
             continue;
         }
-        ASSERT_TRUE(estados.original.contains(caminho)) << "rodada " << rodada << ": " << caminho;
+        EXPECT_TRUE(estados.original.contains(caminho)) << "rodada " << rodada << ": " << caminho;
+        if (!estados.original.contains(caminho)) continue;
         const bool inteira = bytes == estados.original.at(caminho) ||
                              bytes == estados.completa.at(caminho) ||
                              bytes == estados.sem_bloco.at(caminho);
         EXPECT_TRUE(inteira) << "rodada " << rodada << ": página rasgada " << caminho;
     }
     EXPECT_EQ(achada.size() - sobras, estados.original.size()) << "rodada " << rodada;
+    return sobras;
 }
 
 void dormir(std::chrono::microseconds tempo) {
@@ -173,17 +176,18 @@ TEST(morte_qlmr, paginas_ficam_inteiras_quando_o_processo_e_morto) {
     SCOPED_TRACE("QLMR_SEMENTE=" + std::to_string(valor_semente));
     std::mt19937 sorteio(valor_semente);
     std::uniform_int_distribution<long> momento(0, duracao.count());
-    int mortos_no_meio = 0;
+    int mortos_no_meio = 0, sobras = 0;
     for (int rodada = 0; rodada < rodadas; ++rodada) {
         escrever_arvore(pasta.caminho(), estados.original);
         const pid_t filho = iniciar_qlmr(inserir(pasta.caminho(), rodada % 2 ? "1" : "4"));
         dormir(std::chrono::microseconds(momento(sorteio)));
         kill(filho, SIGKILL);
         if (esperar(filho) == -1) ++mortos_no_meio;
-        conferir_paginas(ler_arvore(pasta.caminho()), estados, rodada);
+        sobras += conferir_paginas(ler_arvore(pasta.caminho()), estados, rodada);
     }
     std::cout << "uma execução inteira: " << duracao.count()
-              << " us; mortos no meio: " << mortos_no_meio << " de " << rodadas << "\n";
+              << " us; mortos no meio: " << mortos_no_meio << " de " << rodadas
+              << "; temporários deixados: " << sobras << "\n";
     // The kills must really land mid-run, or the test proves nothing.
     EXPECT_GT(mortos_no_meio, rodadas / 4);
 
