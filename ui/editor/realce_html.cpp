@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 
 #include "ui/editor/realce_lexico.h"
 
@@ -50,12 +51,22 @@ TRealceHtml::TRealceHtml(QTextDocument* documento) : QSyntaxHighlighter(document
 
 void TRealceHtml::definir_cor(TAtributoHtml atributo, const QColor& cor) {
     html_[static_cast<int>(atributo)].setForeground(cor);
-    rehighlight();
+    realcar_depois();
 }
 
 void TRealceHtml::definir_cor(TAtributoCss atributo, const QColor& cor) {
     css_[static_cast<int>(atributo)].setForeground(cor);
-    rehighlight();
+    realcar_depois();
+}
+
+// The options set ten colours in a row; a large page is highlighted again once, not ten times.
+void TRealceHtml::realcar_depois() {
+    if (realce_pendente_) return;
+    realce_pendente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        realce_pendente_ = false;
+        rehighlight();
+    });
 }
 
 QTextCharFormat TRealceHtml::formato(TAtributoHtml atributo) const {

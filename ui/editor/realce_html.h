@@ -51,6 +51,9 @@ class TRealceHtml : public QSyntaxHighlighter {
     void highlightBlock(const QString& texto) override;
 
   private:
+    void realcar_depois();
+
+    bool realce_pendente_ = false;
     std::array<QTextCharFormat, static_cast<int>(TAtributoHtml::total)> html_;
     std::array<QTextCharFormat, static_cast<int>(TAtributoCss::total)> css_;
 };

@@ -158,10 +158,12 @@ void TTesteEditor::cores_definidas_chegam_ao_realce() {
     editor.setPlainText("<style type=\"text/css\">\nb {scrollbar-arrow-color:#123456;}\n</style>");
     editor.formatacao_principal->definir_cor(TAtributoCss::propriedade_indefinida, Qt::darkCyan);
     const QTextBlock bloco = editor.document()->findBlockByNumber(1);
-    bool achou = false;
-    for (const QTextLayout::FormatRange& r : bloco.layout()->formats())
-        achou |= r.start == 3 && r.format.foreground().color() == QColor(Qt::darkCyan);
-    QVERIFY(achou);
+    const auto pintada = [&] {
+        for (const QTextLayout::FormatRange& r : bloco.layout()->formats())
+            if (r.start == 3 && r.format.foreground().color() == QColor(Qt::darkCyan)) return true;
+        return false;
+    };
+    QTRY_VERIFY(pintada());
 }
 
 void TTesteEditor::margem_segue_as_opcoes() {
