@@ -122,8 +122,8 @@ qint64 TEntradasRuins::digitar_codigo(const QString& codigo) {
 void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco_data() {
     const bool grandes = qEnvironmentVariableIsSet("QLMR_ENTRADAS_GRANDES");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("pagina_200MB") << QByteArray::fromStdString(
-        pagina_de_linhas(grandes ? 200u << 20 : 20u << 20));
+    QTest::newRow("pagina_grande")
+        << QByteArray::fromStdString(pagina_de_linhas(grandes ? 200u << 20 : 20u << 20));
     QTest::newRow("linha_de_10MB") << QByteArray::fromStdString(
         "<html><body>" + std::string(10u << 20, 'x') + "</body></html>");
 }
