@@ -79,6 +79,15 @@ TBytesGrandes montar_pagina(std::string_view antes, const std::vector<TLinhas>& 
     return saida;
 }
 
+// A code is written as given, but a line break or NUL inside it would split the block's lines,
+// and a later removal would then take the wrong lines out of the page.
+void recusar_codigos_partidos(const TCoresBarra& cores) {
+    for (int slot = 0; slot < total_slots; ++slot)
+        if (cores[slot].find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+            throw erro_conversao(std::string("The code of ") + tabela_slots[slot].chave +
+                                 " holds a line break or a NUL byte; the page was left untouched.");
+}
+
 void mostrar(TExibicao* exibicao, const std::string& pagina) {
     if (!exibicao) return;
     exibicao->navegar(pagina);
@@ -88,6 +97,7 @@ void mostrar(TExibicao* exibicao, const std::string& pagina) {
 }  // namespace
 
 void gerar_estilos(const std::string& pagina, const TCoresBarra& cores, TExibicao* exibicao) {
+    recusar_codigos_partidos(cores);
     TLinhasPagina lidas(pagina);
     recusar_nul(lidas, pagina);
     const bool tinha_bloco = carrega_bloco(lidas.linhas());

@@ -37,7 +37,10 @@ QString executar(QWidget* pai, TDialogoArquivoJanela& estado, QFileDialog::Accep
 
 QString Tform_principal::pasta_programa() {
     const std::string beside = qlmr::pasta_programa();
-    if (::access(beside.c_str(), W_OK) == 0)
+    // An installed program (its data in ../share/quilmaro) keeps the user's files in the user's
+    // data folder even when its own folder is writable, as /usr/bin is for root.
+    const bool instalado = arquivo_existe(beside + "../share/quilmaro");
+    if (!instalado && ::access(beside.c_str(), W_OK) == 0)
         return QFile::decodeName(QByteArray::fromStdString(beside));
     return QFile::decodeName(QByteArray::fromStdString(pasta_dados_usuario()));
 }

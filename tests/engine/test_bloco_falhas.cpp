@@ -144,5 +144,20 @@ TEST_F(bloco_falhas, pagina_com_nul_e_recusada_intacta) {
     }
 }
 
+// A code holding a line break would split the block, and removing it later would cut the page.
+TEST_F(bloco_falhas, codigo_com_quebra_ou_nul_e_recusado) {
+    const std::string bytes = com_crlf(corpo(3));
+    for (const std::string& codigo :
+         {std::string("#FF\r\n00"), std::string("#00\n"), std::string("#0\0", 3)}) {
+        gravar(pagina, bytes);
+        TCoresBarra cores = cores_de("#12345");
+        cores[4] = codigo;
+        EXPECT_EQ(
+            texto_do_erro([&] { gerar_estilos(pagina, cores); }),
+            "The code of c_05 holds a line break or a NUL byte; the page was left untouched.");
+        EXPECT_EQ(ler(pagina), bytes);
+    }
+}
+
 }  // namespace
 }  // namespace qlmr
