@@ -56,7 +56,9 @@ void TEditorCodigo::carregar_arquivo(const QString& caminho) {
     const bool estava_modificado = modificado();
     estilo_quebra_ = pagina.quebra;
     utf8_ = pagina.utf8;
+    formatacao_principal->preparar_texto(pagina.texto.size());
     setPlainText(pagina.texto);
+    formatacao_principal->texto_carregado();
     arquivo_carregado_ = caminho;
     definir_modificado(estava_modificado);
 }

@@ -1,8 +1,10 @@
 #include "ui/editor/realce_html.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTimer>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "ui/editor/realce_lexico.h"
 
@@ -20,6 +22,9 @@ QTextCharFormat formato_com(const QColor& cor, bool negrito) {
 }  // namespace
 
 TRealceHtml::TRealceHtml(QTextDocument* documento) : QSyntaxHighlighter(documento) {
+    documento_ = documento;
+    passo_.setInterval(0);
+    connect(&passo_, &QTimer::timeout, this, &TRealceHtml::passo_realce);
     using H = TAtributoHtml;
     auto h = [this](H a) -> QTextCharFormat& { return html_[static_cast<int>(a)]; };
     // The editor options' defaults, so the editor looks right before they are applied.
@@ -65,8 +70,69 @@ void TRealceHtml::realcar_depois() {
     realce_pendente_ = true;
     QTimer::singleShot(0, this, [this] {
         realce_pendente_ = false;
-        rehighlight();
+        if (desligado_ || !document()) return;
+        if (document()->characterCount() > limite_imediato)
+            realcar_aos_poucos();
+        else
+            rehighlight();
     });
+}
+
+void TRealceHtml::preparar_texto(qsizetype tamanho) {
+    passo_.stop();
+    fronteira_ = QTextCursor();
+    const bool desligar = tamanho > limite_realce;
+    if (desligar != desligado_) {
+        // Emptied first, the old text's formats need no clearing as the highlighter leaves or
+        // comes back; detached, it does not even visit the new text's blocks.
+        documento_->clear();
+        setDocument(desligar ? nullptr : documento_);
+        desligado_ = desligar;
+    }
+    carregando_ = !desligar && tamanho > limite_imediato;
+    // Unhooked from the document's changes, the highlighter is not called once per block while
+    // the text goes in (the idle-time pass does that); if Qt's slot is ever renamed, the
+    // disconnection fails and highlightBlock skips the blocks instead, only slower.
+    if (carregando_)
+        desligado_das_mudancas_ = disconnect(documento_, SIGNAL(contentsChange(int, int, int)),
+                                             this, SLOT(_q_reformatBlocks(int, int, int)));
+}
+
+void TRealceHtml::texto_carregado() {
+    if (!carregando_) return;
+    carregando_ = false;
+    if (desligado_das_mudancas_)
+        connect(documento_, SIGNAL(contentsChange(int, int, int)), this,
+                SLOT(_q_reformatBlocks(int, int, int)));
+    desligado_das_mudancas_ = false;
+    realcar_aos_poucos();
+}
+
+void TRealceHtml::realcar_aos_poucos() {
+    fronteira_ = QTextCursor(document());
+    passo_realce();
+    if (!fronteira_.isNull()) passo_.start();
+}
+
+void TRealceHtml::passo_realce() {
+    // A few milliseconds a step, so input and painting go on between steps.
+    constexpr qint64 orcamento_ns = 8'000'000;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTextBlock bloco = fronteira_.isNull() ? QTextBlock() : fronteira_.block();
+    while (bloco.isValid()) {
+        const QTextBlock proximo = bloco.next();
+        // The frontier moves first: highlightBlock takes blocks before it only, so the state
+        // change of this block does not run on through the rest of the page.
+        if (proximo.isValid())
+            fronteira_.setPosition(proximo.position());
+        else
+            fronteira_ = QTextCursor();
+        rehighlightBlock(bloco);
+        bloco = proximo;
+        if (relogio.nsecsElapsed() > orcamento_ns) break;
+    }
+    if (fronteira_.isNull()) passo_.stop();
 }
 
 QTextCharFormat TRealceHtml::formato(TAtributoHtml atributo) const {
@@ -78,6 +144,10 @@ QTextCharFormat TRealceHtml::formato(TAtributoCss atributo) const {
 }
 
 void TRealceHtml::highlightBlock(const QString& texto) {
+    // Not reached yet by the idle-time pass: left as it is, the pass comes to it in order.
+    if (carregando_ ||
+        (!fronteira_.isNull() && currentBlock().position() >= fronteira_.block().position()))
+        return;
     TLexico lexico(texto, previousBlockState() < 0 ? 0 : previousBlockState());
     while (auto trecho = lexico.proximo()) {
         const QTextCharFormat& f = trecho->css ? css_[trecho->atributo] : html_[trecho->atributo];

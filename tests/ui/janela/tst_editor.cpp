@@ -23,7 +23,29 @@ class TTesteEditor : public QObject {
     void bloco_de_estilo_usa_cores_css();
     void cores_definidas_chegam_ao_realce();
     void margem_segue_as_opcoes();
+    void pagina_grande_e_realcada_aos_poucos();
+    void edicao_durante_o_realce_aos_poucos();
+    void pagina_enorme_fica_sem_realce();
 };
+
+namespace {
+
+// The format the highlighter gave the character at `coluna` of line `linha`.
+QTextCharFormat formato_em(const TEditorCodigo& editor, int linha, int coluna) {
+    const QTextBlock bloco = editor.document()->findBlockByNumber(linha);
+    for (const QTextLayout::FormatRange& r : bloco.layout()->formats())
+        if (coluna >= r.start && coluna < r.start + r.length) return r.format;
+    return QTextCharFormat();
+}
+
+// Many plain lines, then a style block whose CSS state must carry over from the lines above.
+QByteArray pagina_com_estilo_no_fim(qsizetype bytes) {
+    QByteArray pagina = "<html>\r\n";
+    while (pagina.size() < bytes) pagina += "<p class=\"x\">a &amp; b</p>\r\n";
+    return pagina + "<style type=\"text/css\">\r\nb {\r\ncolor:#00FF00;\r\n}\r\n</style>\r\n";
+}
+
+}  // namespace
 
 void TTesteEditor::linhas_e_quebra_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -176,6 +198,77 @@ void TTesteEditor::margem_segue_as_opcoes() {
     QCOMPARE(editor.cor_fundo(), QColor("#102030"));
     editor.definir_cor_linha_ativa(QColor("#FFFFE1"));
     QCOMPARE(editor.extraSelections().value(0).format.background().color(), QColor("#FFFFE1"));
+}
+
+void TTesteEditor::pagina_grande_e_realcada_aos_poucos() {
+    teste::TPastaTemporaria pasta;
+    const std::string origem = pasta / "p.html", destino = pasta / "q.html";
+    const QByteArray bytes = pagina_com_estilo_no_fim(3 * TRealceHtml::limite_imediato);
+    teste::gravar(origem, bytes.toStdString());
+    TEditorCodigo editor;
+    editor.show();
+    editor.carregar_arquivo(QString::fromStdString(origem));
+    QVERIFY(!editor.modificado());
+    TRealceHtml& realce = *editor.formatacao_principal;
+    // The first lines are highlighted before the window paints; the rest follows in idle time.
+    QCOMPARE(formato_em(editor, 1, 1).foreground(),
+             realce.formato(TAtributoHtml::palavra_reservada).foreground());
+    QVERIFY(!realce.realce_concluido());
+    QTRY_VERIFY(realce.realce_concluido());
+    const int propriedade = editor.document()->blockCount() - 4;
+    QCOMPARE(formato_em(editor, propriedade, 1).foreground(),
+             realce.formato(TAtributoCss::propriedade).foreground());
+    realce.definir_cor(TAtributoCss::propriedade, Qt::darkCyan);
+    QTRY_VERIFY(realce.realce_concluido());
+    QCOMPARE(formato_em(editor, propriedade, 1).foreground().color(), QColor(Qt::darkCyan));
+    QCOMPARE(formato_em(editor, 1, 1).foreground(),
+             realce.formato(TAtributoHtml::palavra_reservada).foreground());
+    editor.salvar_arquivo(QString::fromStdString(destino));
+    QCOMPARE(QByteArray::fromStdString(teste::ler(destino)), bytes);
+    QVERIFY(!editor.modificado());
+}
+
+void TTesteEditor::edicao_durante_o_realce_aos_poucos() {
+    teste::TPastaTemporaria pasta;
+    const std::string origem = pasta / "p.html";
+    teste::gravar(origem, pagina_com_estilo_no_fim(3 * TRealceHtml::limite_imediato).toStdString());
+    TEditorCodigo editor;
+    editor.show();
+    editor.carregar_arquivo(QString::fromStdString(origem));
+    TRealceHtml& realce = *editor.formatacao_principal;
+    // An open comment typed at the top, then closed again, while the pass is under way.
+    QTextCursor cursor(editor.document());
+    cursor.insertText("<!--");
+    QCOMPARE(formato_em(editor, 1, 1).foreground(),
+             realce.formato(TAtributoHtml::comentario).foreground());
+    cursor.insertText("-->");
+    QTRY_VERIFY(realce.realce_concluido());
+    QCOMPARE(formato_em(editor, 1, 1).foreground(),
+             realce.formato(TAtributoHtml::palavra_reservada).foreground());
+    const int propriedade = editor.document()->blockCount() - 4;
+    QCOMPARE(formato_em(editor, propriedade, 1).foreground(),
+             realce.formato(TAtributoCss::propriedade).foreground());
+}
+
+void TTesteEditor::pagina_enorme_fica_sem_realce() {
+    teste::TPastaTemporaria pasta;
+    const std::string enorme = pasta / "enorme.html", pequena = pasta / "p.html";
+    const QByteArray bytes = pagina_com_estilo_no_fim(TRealceHtml::limite_realce / 10 * 11);
+    teste::gravar(enorme, bytes.toStdString());
+    teste::gravar(pequena, "<p>x</p>\n");
+    TEditorCodigo editor;
+    editor.carregar_arquivo(QString::fromStdString(enorme));
+    TRealceHtml& realce = *editor.formatacao_principal;
+    QVERIFY(realce.realce_desligado());
+    QVERIFY(realce.realce_concluido());
+    QVERIFY(editor.document()->firstBlock().next().layout()->formats().isEmpty());
+    editor.salvar_arquivo(QString::fromStdString(pasta / "q.html"));
+    QCOMPARE(QByteArray::fromStdString(teste::ler(pasta / "q.html")), bytes);
+    // A page of ordinary size is highlighted again, at once.
+    editor.carregar_arquivo(QString::fromStdString(pequena));
+    QVERIFY(!realce.realce_desligado());
+    QCOMPARE(formato_em(editor, 0, 1).foreground(),
+             realce.formato(TAtributoHtml::palavra_reservada).foreground());
 }
 
 QTEST_MAIN(TTesteEditor)

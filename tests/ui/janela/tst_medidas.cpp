@@ -2,6 +2,7 @@
 // fails on speed. Runs only when QLMR_MEDIR is set (the benchmark command sets it).
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -64,6 +65,8 @@ class TMedidas : public QObject {
     void partida_ate_a_pagina_padrao();
     void gerar_estilos_com_a_janela_1mb();
     void carregar_10mb_no_editor();
+    void editor_contra_texto_simples_data();
+    void editor_contra_texto_simples();
 
   private:
     teste::TPastaTemporaria pasta_, config_;
@@ -115,6 +118,58 @@ void TMedidas::carregar_10mb_no_editor() {
     editor.show();
     const double carga = melhor_de(3, [&] { editor.carregar_arquivo(nome); });
     relatar("loading 10 MB into the source editor", carga, "reading the same 10 MB file", base);
+}
+
+void TMedidas::editor_contra_texto_simples_data() {
+    QTest::addColumn<int>("megas");
+    QTest::newRow("1 MB") << 1;
+    QTest::newRow("10 MB") << 10;
+}
+
+// What the editor adds (highlighting, gutter, active line) over a bare text widget showing the
+// same text, both visible and both loading the page again as a colour change does.
+void TMedidas::editor_contra_texto_simples() {
+    QFETCH(int, megas);
+    const std::string caminho = pasta_ / "simples.html";
+    teste::gravar(caminho, pagina_de(std::size_t(megas) << 20));
+    const QString nome = QString::fromStdString(caminho);
+    QPlainTextEdit simples;
+    simples.setLineWrapMode(QPlainTextEdit::NoWrap);
+    simples.resize(600, 400);
+    simples.show();
+    const double base = melhor_de(3, [&] {
+        QFile arquivo(nome);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        simples.setPlainText(QString::fromUtf8(arquivo.readAll()));
+        QCoreApplication::processEvents();
+    });
+    TEditorCodigo editor;
+    editor.resize(600, 400);
+    editor.show();
+    const double carga = melhor_de(3, [&] {
+        editor.carregar_arquivo(nome);
+        QCoreApplication::processEvents();
+    });
+    relatar("reloading the page into the source editor, one event pass", carga,
+            "a bare text widget taking the same text", base);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.formatacao_principal->realce_concluido(), 600000);
+    QFile arquivo(nome);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    const double utf8 = melhor_de(3, [&] { QVERIFY(!QString::fromUtf8(bytes).isEmpty()); });
+    const double conversao =
+        melhor_de(3, [&] { QVERIFY(!ler_texto_editor(bytes).texto.isEmpty()); });
+    relatar("the page's bytes to the editor's text", conversao, "plain UTF-8 decoding", utf8);
+    if (qEnvironmentVariableIsSet("QLMR_MEDIR_PARTES")) {
+        const QString texto = ler_texto_editor(bytes).texto;
+        const double sem_realce = melhor_de(3, [&] {
+            editor.formatacao_principal->setDocument(nullptr);
+            editor.setPlainText(texto);
+        });
+        const double nu = melhor_de(3, [&] { simples.setPlainText(texto); });
+        relatar("setPlainText into the editor, highlighter detached", sem_realce,
+                "setPlainText into a bare widget", nu);
+    }
 }
 
 int main(int argc, char** argv) {
