@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "ui/editor/realce_lexico.h"
 
@@ -115,23 +116,31 @@ void TRealceHtml::realcar_aos_poucos() {
 }
 
 void TRealceHtml::passo_realce() {
-    // A few milliseconds a step, so input and painting go on between steps.
+    // A few milliseconds a step, so input and painting go on between steps; the number of
+    // lines a step takes follows how long the last step took.
     constexpr qint64 orcamento_ns = 8'000'000;
+    const QTextBlock inicio = fronteira_.isNull() ? QTextBlock() : fronteira_.block();
+    if (!inicio.isValid()) {
+        fronteira_ = QTextCursor();
+        passo_.stop();
+        return;
+    }
+    // The step's lines lose their state, so the highlighter runs on through all of them (it
+    // stops where a line's state comes out unchanged); the frontier, moved first, stops it
+    // at the step's end, as highlightBlock leaves lines from the frontier on alone.
+    QTextBlock fim = inicio;
+    for (int n = 0; fim.isValid() && n < blocos_por_passo_; ++n, fim = fim.next())
+        fim.setUserState(-1);
+    if (fim.isValid())
+        fronteira_.setPosition(fim.position());
+    else
+        fronteira_ = QTextCursor();
     QElapsedTimer relogio;
     relogio.start();
-    QTextBlock bloco = fronteira_.isNull() ? QTextBlock() : fronteira_.block();
-    while (bloco.isValid()) {
-        const QTextBlock proximo = bloco.next();
-        // The frontier moves first: highlightBlock takes blocks before it only, so the state
-        // change of this block does not run on through the rest of the page.
-        if (proximo.isValid())
-            fronteira_.setPosition(proximo.position());
-        else
-            fronteira_ = QTextCursor();
-        rehighlightBlock(bloco);
-        bloco = proximo;
-        if (relogio.nsecsElapsed() > orcamento_ns) break;
-    }
+    rehighlightBlock(inicio);
+    const qint64 gasto = std::max<qint64>(relogio.nsecsElapsed(), 1);
+    blocos_por_passo_ = int(std::clamp<qint64>(blocos_por_passo_ * orcamento_ns / gasto,
+                                               blocos_por_passo_ / 2 + 1, blocos_por_passo_ * 2));
     if (fronteira_.isNull()) passo_.stop();
 }
 

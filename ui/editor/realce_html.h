@@ -82,6 +82,7 @@ class TRealceHtml : public QSyntaxHighlighter {
     // Start of the next block the idle-time pass takes; a cursor follows the user's edits.
     QTextCursor fronteira_;
     QTimer passo_;
+    int blocos_por_passo_ = 256;
     std::array<QTextCharFormat, static_cast<int>(TAtributoHtml::total)> html_;
     std::array<QTextCharFormat, static_cast<int>(TAtributoCss::total)> css_;
 };

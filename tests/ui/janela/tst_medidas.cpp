@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -124,6 +125,7 @@ void TMedidas::editor_contra_texto_simples_data() {
     QTest::addColumn<int>("megas");
     QTest::newRow("1 MB") << 1;
     QTest::newRow("10 MB") << 10;
+    QTest::newRow("40 MB, not highlighted") << 40;
 }
 
 // What the editor adds (highlighting, gutter, active line) over a bare text widget showing the
@@ -152,7 +154,30 @@ void TMedidas::editor_contra_texto_simples() {
     });
     relatar("reloading the page into the source editor, one event pass", carga,
             "a bare text widget taking the same text", base);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.formatacao_principal->realce_concluido(), 600000);
+    // The whole page highlighted in idle time, against one pass in a single go (what every
+    // reload used to cost), and the longest the event loop waited meanwhile.
+    TRealceHtml& realce = *editor.formatacao_principal;
+    if (realce.realce_desligado()) return;  // too large to highlight
+    const double de_uma_vez = melhor_de(1, [&] { realce.rehighlight(); });
+    QElapsedTimer relogio;
+    relogio.start();
+    editor.carregar_arquivo(nome);
+    const double carregado = relogio.nsecsElapsed() / 1e6;
+    double ultimo = carregado, pior_espera = 0;
+    QTimer vigia;
+    vigia.setInterval(0);
+    connect(&vigia, &QTimer::timeout, [&] {
+        const double agora = relogio.nsecsElapsed() / 1e6;
+        pior_espera = std::max(pior_espera, agora - ultimo);
+        ultimo = agora;
+    });
+    vigia.start();
+    while (!realce.realce_concluido()) QCoreApplication::processEvents();
+    const double aos_poucos = relogio.nsecsElapsed() / 1e6 - carregado;
+    relatar("highlighting the page in idle-time steps, in all", aos_poucos,
+            "highlighting it in one go", de_uma_vez);
+    relatar("longest event-loop wait while highlighting", pior_espera,
+            "highlighting the page in one go", de_uma_vez);
     QFile arquivo(nome);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     const QByteArray bytes = arquivo.readAll();
