@@ -35,7 +35,10 @@ TEditorCodigo::TEditorCodigo(QWidget* pai) : QPlainTextEdit(pai) {
     margem_ = new TMargemLinhas(*this);
     margem_->setFont(fonte_fixa(11));
     formatacao_principal = new TRealceHtml(document());
-    connect(this, &QPlainTextEdit::blockCountChanged, this, &TEditorCodigo::ajustar_margem);
+    // Only a new digit widens the gutter; other line counts leave the layout as it is.
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] {
+        if (largura_margem() != viewportMargins().left()) ajustar_margem();
+    });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
         if (dy)
             margem_->scroll(0, dy);
@@ -122,9 +125,10 @@ int TEditorCodigo::largura_margem() const {
 }
 
 void TEditorCodigo::ajustar_margem() {
-    setViewportMargins(largura_margem(), 0, 0, 0);
+    const int largura = largura_margem();
+    setViewportMargins(largura, 0, 0, 0);
     const QRect area = contentsRect();
-    margem_->setGeometry(QRect(area.left(), area.top(), largura_margem(), area.height()));
+    margem_->setGeometry(QRect(area.left(), area.top(), largura, area.height()));
 }
 
 void TEditorCodigo::resizeEvent(QResizeEvent* evento) {

@@ -62,7 +62,7 @@ class TRealceHtml : public QSyntaxHighlighter {
     // Texts longer than this are highlighted in idle-time steps.
     static constexpr qsizetype limite_imediato = 128 * 1024;
     // Texts longer than this are not highlighted: a page that size is generated, not read, and
-    // the per-line formats would cost hundreds of megabytes and minutes of background work.
+    // formats for every line would cost memory and tens of seconds of background work.
     static constexpr qsizetype limite_realce = 32 * 1024 * 1024;
 
   protected:
