@@ -78,7 +78,6 @@ void ligar_comandos_dialogos(Tform_principal& janela) {
                 [j] { configExecute(j, [j] { j->executar_acao("inserir_opcao"); }); });
     ao_disparar(janela.acao("inserir_opcao"), j, [j] { inserir_opcaoExecute(*j->Editor); });
     ao_disparar(janela.acao("copiar_css"), j, [j] { copiar_cssExecute(*j); });
-    janela.definir_regra("copiar_css", [j] { return j->painel->inserirUpdate(); });
     ao_disparar(janela.Sobre1, j, [j] { Sobre1Click(*j); });
     ao_disparar(janela.WebSite1, j, [] { WebSite1Click(); });
     ao_disparar(janela.Ajuda2, j, [] { Ajuda2Click(); });
