@@ -11,6 +11,7 @@
 #include "estilos/info_arquivo.h"
 #include "platform/arquivos.h"
 #include "resources/compressor.h"
+#include "ui/caminho_nativo.h"
 #include "ui/dialogos.h"
 #include "ui/frm_principal.h"
 #include "ui/menu_recentes.h"
@@ -22,8 +23,6 @@ namespace {
 const QString filtro_estilos = QStringLiteral("Quilmaro Estilos (*.qlr)");
 const QString sufixo_estilos = QStringLiteral("qlr");
 
-std::string nativo(const QString& caminho) { return QFile::encodeName(caminho).toStdString(); }
-
 QString nome_sem_pasta(const QString& caminho) { return QFileInfo(caminho).fileName(); }
 
 std::string data_curta(int ano, int mes, int dia) {
@@ -31,7 +30,7 @@ std::string data_curta(int ano, int mes, int dia) {
 }
 
 QString texto_info(const QString& caminho) {
-    return QString::fromStdString(info_arquivo(nativo(caminho), data_curta));
+    return QString::fromStdString(info_arquivo(caminho_nativo(caminho), data_curta));
 }
 
 // Where a style is opened from decides which page takes its colours and when the recent list
@@ -96,7 +95,7 @@ void TComandosEstilo::novoExecute() {
     painel_.upgrade->setChecked(true);
     painel_.previa_ativa = true;
     janela_.executar_acao(QStringLiteral("limpar_config"));
-    extrair_arquivos(nativo(Tform_principal::pasta_programa()));
+    extrair_arquivos(caminho_nativo(Tform_principal::pasta_programa()));
     janela_.mostrar_pagina_padrao();
     janela_.PageControle->setCurrentIndex(0);
     janela_.PageControleChange();
@@ -106,12 +105,12 @@ void TComandosEstilo::novoExecute() {
 void TComandosEstilo::abrirExecute() {
     const QString caminho = janela_.executar_abrir(filtro_estilos, sufixo_estilos, pasta_estilos());
     // A name typed for a file that is not there would read seven empty codes: not a style.
-    if (caminho.isEmpty() || !arquivo_existe(nativo(caminho))) return;
+    if (caminho.isEmpty() || !arquivo_existe(caminho_nativo(caminho))) return;
     carregar(caminho, TOrigem::abrir);
 }
 
 void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
-    const TArmazemConfig ini = armazem_estilo(nativo(caminho));
+    const TArmazemConfig ini = armazem_estilo(caminho_nativo(caminho));
     painel_.previa_ativa = false;
     for (int slot = 1; slot <= total_slots; ++slot)
         painel_.campos_cor[slot - 1]->setText(QString::fromStdString(ler_codigo_estilo(ini, slot)));
@@ -119,7 +118,7 @@ void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
     if (origem == TOrigem::abrir) recentes_->adicionar(caminho);
     const QString pagina =
         origem == TOrigem::linha_comando ? janela_.pagina_padrao : janela_.pagina_atual();
-    gerar_estilos(nativo(pagina), painel_.cores(), janela_.exibicao());
+    gerar_estilos(caminho_nativo(pagina), painel_.cores(), janela_.exibicao());
     if (origem == TOrigem::linha_comando) recentes_->adicionar(caminho);
     if (origem != TOrigem::linha_comando && painel_.upgrade->isChecked())
         painel_.previa_ativa = true;
@@ -128,7 +127,7 @@ void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
 
 void TComandosEstilo::gravar(const QString& caminho) {
     TArmazemConfig ini;
-    salvar_estilo(ini, nativo(caminho), painel_.cores());
+    salvar_estilo(ini, caminho_nativo(caminho), painel_.cores());
 }
 
 void TComandosEstilo::tornar_atual(const QString& caminho) {
@@ -159,7 +158,7 @@ void TComandosEstilo::b_salvarClick() {
 void TComandosEstilo::limpar_listaExecute() { recentes_->limpar(); }
 
 void TComandosEstilo::MRUClick(const QString& caminho, bool& remover) {
-    if (!arquivo_existe(nativo(caminho))) {
+    if (!arquivo_existe(caminho_nativo(caminho))) {
         dialogos::mensagem(&janela_,
                            QStringLiteral("O arquivo não existe. Ele pode ter sido excluido ou "
                                           "movido para outro diretório. Por precaução ele será "
@@ -175,7 +174,7 @@ void TComandosEstilo::parametro_abrirExecute() {
     const QString argumento = QCoreApplication::arguments().value(1);
     // A name relative to where the program was started would mean nothing in a later run's
     // recent list.
-    if (!argumento.isEmpty() && arquivo_existe(nativo(argumento)))
+    if (!argumento.isEmpty() && arquivo_existe(caminho_nativo(argumento)))
         carregar(QFileInfo(argumento).absoluteFilePath(), TOrigem::linha_comando);
     if (painel_.upgrade->isChecked()) painel_.previa_ativa = true;
 }

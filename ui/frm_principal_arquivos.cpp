@@ -5,6 +5,7 @@
 
 #include "platform/armazem_config.h"
 #include "platform/arquivos.h"
+#include "ui/caminho_nativo.h"
 #include "ui/dialogos.h"
 #include "ui/frm_principal.h"
 
@@ -40,9 +41,8 @@ QString Tform_principal::pasta_programa() {
     // An installed program (its data in ../share/quilmaro) keeps the user's files in the user's
     // data folder even when its own folder is writable, as /usr/bin is for root.
     const bool instalado = arquivo_existe(beside + "../share/quilmaro");
-    if (!instalado && ::access(beside.c_str(), W_OK) == 0)
-        return QFile::decodeName(QByteArray::fromStdString(beside));
-    return QFile::decodeName(QByteArray::fromStdString(pasta_dados_usuario()));
+    if (!instalado && ::access(beside.c_str(), W_OK) == 0) return caminho_qt(beside);
+    return caminho_qt(pasta_dados_usuario());
 }
 
 QString Tform_principal::executar_salvar(const QString& filtro, const QString& sufixo,

@@ -5,6 +5,7 @@
 #include "platform/arquivos.h"
 #include "resources/compressor.h"
 #include "ui/abrir_externo.h"
+#include "ui/caminho_nativo.h"
 #include "ui/dialogos.h"
 #include "ui/frm_principal.h"
 
@@ -22,10 +23,6 @@ bool iguais_sem_caixa_ascii(const QString& a, const QString& b) {
         if (x != y) return false;
     }
     return true;
-}
-
-std::string caminho_nativo(const QString& caminho) {
-    return QFile::encodeName(caminho).toStdString();
 }
 
 void extrair_para(const QString& pasta) { extrair_arquivos(caminho_nativo(pasta)); }

@@ -6,16 +6,11 @@
 #include <exception>
 
 #include "platform/armazem_config.h"
+#include "ui/caminho_nativo.h"
 
 namespace qlmr {
 
 namespace {
-
-std::string nativo(const QString& caminho) { return QFile::encodeName(caminho).toStdString(); }
-
-QString de_nativo(const std::string& caminho) {
-    return QFile::decodeName(QByteArray::fromStdString(caminho));
-}
 
 TArmazemConfig armazem_usuario() {
     TArmazemConfig armazem;
@@ -42,12 +37,12 @@ TMenuRecentes::~TMenuRecentes() {
 }
 
 void TMenuRecentes::adicionar(const QString& caminho) {
-    lista_.adicionar(nativo(caminho));
+    lista_.adicionar(caminho_nativo(caminho));
     reconstruir();
 }
 
 void TMenuRecentes::remover(const QString& caminho) {
-    lista_.remover(nativo(caminho));
+    lista_.remover(caminho_nativo(caminho));
     reconstruir();
 }
 
@@ -66,7 +61,7 @@ void TMenuRecentes::reconstruir() {
     if (!menu_ || !fixo_) return;
     int numero = 0;
     for (const std::string& item : lista_.itens()) {
-        const QString caminho = de_nativo(item);
+        const QString caminho = caminho_qt(item);
         auto* entrada = new QAction(QStringLiteral("&%1 %2").arg(++numero).arg(caminho), this);
         entrada->setObjectName(QStringLiteral("recente_%1").arg(numero));
         connect(entrada, &QAction::triggered, this, [this, caminho] { escolher(caminho); });

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/bloco_estilo.h"
+#include "ui/caminho_nativo.h"
 #include "ui/dialogos.h"
 
 namespace qlmr {
@@ -130,7 +131,7 @@ void TPainelCores::botao_mudou(int slot) {
 }
 
 void TPainelCores::escrever_pagina() {
-    gerar_estilos(hospede_.pagina_atual().toStdString(), cores(), hospede_.exibicao());
+    gerar_estilos(caminho_nativo(hospede_.pagina_atual()), cores(), hospede_.exibicao());
 }
 
 void TPainelCores::inserirExecute() { escrever_pagina(); }
@@ -138,11 +139,11 @@ void TPainelCores::inserirExecute() { escrever_pagina(); }
 bool TPainelCores::inserirUpdate() const { return alguma_cor(); }
 
 void TPainelCores::restaurarExecute() {
-    restaurar_pagina(hospede_.pagina_atual().toStdString(), hospede_.exibicao());
+    restaurar_pagina(caminho_nativo(hospede_.pagina_atual()), hospede_.exibicao());
 }
 
 bool TPainelCores::restaurarUpdate() const {
-    return pagina_gerada(hospede_.pagina_atual().toStdString());
+    return pagina_gerada(caminho_nativo(hospede_.pagina_atual()));
 }
 
 void TPainelCores::limpar_configExecute() {

@@ -8,6 +8,7 @@
 
 #include "engine/erros.h"
 #include "platform/arquivos.h"
+#include "ui/caminho_nativo.h"
 #include "ui/editor/margem_linhas.h"
 
 namespace qlmr {
@@ -69,7 +70,7 @@ void TEditorCodigo::carregar_arquivo(const QString& caminho) {
 void TEditorCodigo::salvar_arquivo(const QString& caminho) const {
     const QByteArray bytes = gravar_texto_pagina({linhas(), estilo_quebra_, utf8_});
     try {
-        substituir_arquivo(QFile::encodeName(caminho).toStdString(),
+        substituir_arquivo(caminho_nativo(caminho),
                            std::string_view(bytes.constData(), bytes.size()));
     } catch (const std::system_error& erro) {
         throw erro_arquivo(texto_erro_criar(caminho.toStdString(), erro.code().message()));
