@@ -1,17 +1,12 @@
 #pragma once
 // The seven scrollbar slots, colour codes (#RRGGBB) and colour values (0x00BBGGRR).
 #include <array>
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/cor.h"
+
 namespace qlmr {
-
-using TCor = std::uint32_t;
-
-inline constexpr TCor clNone = 0x1FFFFFFF;
-inline constexpr TCor clDefault = 0x20000000;
 
 inline constexpr int total_slots = 7;
 
@@ -28,12 +23,6 @@ extern const std::array<TSlot, total_slots> tabela_slots;
 
 // The seven code texts of one colour choice, slot 1 first, carried unchanged.
 using TCoresBarra = std::array<std::string, total_slots>;
-
-// Raised when a text is not a number of the expected form.
-class erro_conversao : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Code of exactly 7 characters; the first is not looked at. Throws erro_conversao.
 TCor html_para_cor(std::string_view codigo);

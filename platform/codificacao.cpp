@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/cores.h"
+#include "platform/cor.h"
 
 namespace qlmr {
 

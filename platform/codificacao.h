@@ -10,7 +10,7 @@ namespace qlmr {
 // trailing blanks.
 std::string codificar_texto(std::string_view texto, std::uint16_t chave);
 
-// Throws erro_conversao (engine/cores.h) when the text is not a valid encoding.
+// Throws erro_conversao (platform/cor.h) when the text is not a valid encoding.
 std::string decodificar_texto(std::string_view codificado, std::uint16_t chave);
 
 }  // namespace qlmr

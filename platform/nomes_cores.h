@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/cores.h"
+#include "platform/cor.h"
 
 namespace qlmr {
 
