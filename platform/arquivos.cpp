@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -83,7 +84,8 @@ std::string destino_final(std::string caminho) {
             falhar(errno, caminho);
         }
         std::string proximo(alvo, static_cast<std::size_t>(n));
-        caminho = proximo.starts_with('/') ? proximo : incluir_barra(pasta_de(caminho)) + proximo;
+        if (!proximo.starts_with('/')) proximo.insert(0, incluir_barra(pasta_de(caminho)));
+        caminho = std::move(proximo);
     }
     falhar(ELOOP, caminho);
 }
@@ -203,9 +205,11 @@ std::int64_t tamanho_arquivo(const std::string& caminho) {
 
 std::optional<std::int64_t> data_criacao(const std::string& caminho) {
     struct statx dados {};
-    if (::statx(AT_FDCWD, caminho.c_str(), 0, STATX_BTIME, &dados) != 0) return std::nullopt;
-    if (!(dados.stx_mask & STATX_BTIME)) return std::nullopt;
-    return static_cast<std::int64_t>(dados.stx_btime.tv_sec);
+    if (::statx(AT_FDCWD, caminho.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_CTIME, &dados) != 0)
+        return std::nullopt;
+    if (dados.stx_mask & STATX_BTIME) return static_cast<std::int64_t>(dados.stx_btime.tv_sec);
+    // A file can't have been created after its last change of data or of status.
+    return std::min<std::int64_t>(dados.stx_mtime.tv_sec, dados.stx_ctime.tv_sec);
 }
 
 std::string pasta_programa() {

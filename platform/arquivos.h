@@ -39,7 +39,8 @@ bool somente_leitura(const std::string& caminho);
 // Size in bytes, or -1 when the file can't be found.
 std::int64_t tamanho_arquivo(const std::string& caminho);
 
-// Creation (birth) time in seconds since the epoch, UTC, when the file system records it.
+// Creation (birth) time in seconds since the epoch, UTC. Where the file system keeps no birth
+// time, the earlier of the last data and status changes stands in. nullopt without a file.
 std::optional<std::int64_t> data_criacao(const std::string& caminho);
 
 // Folder of the running executable, with a trailing "/".

@@ -1,5 +1,7 @@
 #include "platform/busca_arquivos.h"
 
+#include "platform/arquivos.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -95,7 +97,7 @@ enum class TFimListagem { completa, recusada, falhou };
 // One folder's listing: reports its matching files as met and collects its subfolders.
 class TListagem {
   public:
-    TListagem(const TBuscaArquivos& busca, const std::atomic<bool>& abortada)
+    TListagem(TBuscaArquivos& busca, const std::atomic<bool>& abortada)
         : busca_(busca), abortada_(abortada) {}
 
     TFimListagem listar(const std::string& pasta, std::vector<std::string>& subpastas) {
@@ -114,12 +116,21 @@ class TListagem {
     }
 
   private:
+    void achado() {
+        if (busca_.pular_somente_leitura && somente_leitura(caminho_)) {
+            ++busca_.somente_leitura;
+            if (busca_.ao_pular) busca_.ao_pular(caminho_);
+        } else if (busca_.ao_encontrar) {
+            busca_.ao_encontrar(caminho_);
+        }
+    }
+
     void tratar(const dirent& entrada, std::vector<std::string>& subpastas) {
         nome_.assign(entrada.d_name);
         caminho_.assign(prefixo_).append(nome_);
         switch (tipo_entrada(caminho_, entrada.d_type)) {
             case TTipoEntrada::arquivo:
-                if (confere() && busca_.ao_encontrar) busca_.ao_encontrar(caminho_);
+                if (confere()) achado();
                 break;
             case TTipoEntrada::pasta:
                 if (busca_.subpastas) subpastas.push_back(caminho_);
@@ -135,7 +146,7 @@ class TListagem {
         return false;
     }
 
-    const TBuscaArquivos& busca_;
+    TBuscaArquivos& busca_;
     const std::atomic<bool>& abortada_;
     // Kept between entries so that 50,000 names cost no allocation each.
     std::string prefixo_, nome_, caminho_;
@@ -147,6 +158,7 @@ bool TBuscaArquivos::executar() {
     if (rodando_) return false;
     TMarcaExecucao marca(rodando_);
     abortada_ = false;
+    somente_leitura = 0;
     TListagem listagem(*this, abortada_);
 
     // Pending folders, the next one on top; a folder's subfolders are pushed in reverse so they

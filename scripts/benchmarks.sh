@@ -3,7 +3,8 @@
 #  1. qlmr inserir -r over a tree of pages against one writer that rewrites the same pages
 #     with their own bytes (bench/regravar_sequencial);
 #  2. the peak memory of qlmr inserir -r over a tree ten times smaller;
-#  3. the Google Benchmark programs bench/bench_* that are built.
+#  3. the Google Benchmark programs bench/bench_* that are built;
+#  4. the window's measures bench/janela/*, when the window program is built.
 # Builds nothing: expects the build of `make build` (or QLMR_BUILD=folder).
 # PAGINAS (default 20000) and RODADAS (default 3) scale the first two.
 set -euo pipefail
@@ -92,4 +93,12 @@ for programa in "$bin"/bench/bench_*; do
     [ -x "$programa" ] || continue
     echo "== $(basename "$programa")"
     "$programa"
+done
+
+# The window's measures, headless; each prints its ratios.
+for programa in "$bin"/bench/janela/*; do
+    [ -x "$programa" ] || continue
+    echo "== $(basename "$programa")"
+    XDG_CONFIG_HOME="$trabalho/config" XDG_DATA_HOME="$trabalho/dados" QT_QPA_PLATFORM=offscreen \
+        QTWEBENGINE_DISABLE_SANDBOX=1 QLMR_PROGRAMA="$qlmr" "$programa"
 done

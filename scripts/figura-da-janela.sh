@@ -6,7 +6,7 @@ set -eu
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 destino="${1:-$raiz/resources/screen.gif}"
-programa="${QLMR_BUILD:-$raiz/build/default}/tests/ui/programas/tst_figura/tst_figura"
+programa="${QLMR_BUILD:-$raiz/build/default}/tools/figura_janela"
 trabalho="$(mktemp -d)"
 trap 'rm -rf "$trabalho"' EXIT
 

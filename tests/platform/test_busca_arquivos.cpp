@@ -308,4 +308,29 @@ TEST(BuscaArquivos, ArvoreFundaEPastaGrande) {
     }
 }
 
+
+// The batch work's rule, the same for qlmr and the batch dialog: a page without any write
+// permission is counted and named, never found; a second search counts afresh.
+TEST(BuscaArquivos, PaginasSomenteLeituraContadasENaoAchadas) {
+    TPastaTemporaria tmp;
+    for (const char* nome : {"a.htm", "b.htm", "sub/c.html"}) gravar(tmp / nome, "x");
+    fs::permissions(tmp / "b.htm", fs::perms::owner_read);
+    fs::permissions(tmp / "sub/c.html", fs::perms::owner_read | fs::perms::group_read);
+    TBuscaArquivos busca;
+    busca.raiz = tmp.caminho().string();
+    busca.pular_somente_leitura = true;
+    std::vector<std::string> achados, pulados;
+    busca.ao_encontrar = [&](const std::string& a) { achados.push_back(a); };
+    busca.ao_pular = [&](const std::string& a) { pulados.push_back(a); };
+    for (int vez = 0; vez < 2; ++vez) {
+        achados.clear();
+        pulados.clear();
+        busca.executar();
+        EXPECT_EQ(achados, std::vector<std::string>{tmp / "a.htm"});
+        std::sort(pulados.begin(), pulados.end());
+        EXPECT_EQ(pulados, (std::vector<std::string>{tmp / "b.htm", tmp / "sub/c.html"}));
+        EXPECT_EQ(busca.somente_leitura, 2u);
+    }
+}
+
 }  // namespace

@@ -4,14 +4,29 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QWidget>
 #include <system_error>
 
 #include "engine/erros.h"
 #include "platform/arquivos.h"
-#include "ui/caminho_nativo.h"
-#include "ui/editor/margem_linhas.h"
+#include "ui/base/caminho_nativo.h"
 
 namespace qlmr {
+
+// The gutter: a strip left of the text that the editor paints with line numbers.
+class TMargemLinhas : public QWidget {
+  public:
+    explicit TMargemLinhas(TEditorCodigo& editor) : QWidget(&editor), editor_(editor) {
+        setObjectName("margem");
+    }
+    QSize sizeHint() const override { return {editor_.largura_margem(), 0}; }
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override { editor_.pintar_margem(evento); }
+
+  private:
+    TEditorCodigo& editor_;
+};
 
 namespace {
 

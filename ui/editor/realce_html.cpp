@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "estilos/opcoes_editor.h"
+#include "ui/base/cores_sistema.h"
 #include "ui/editor/realce_lexico.h"
 
 namespace qlmr {
@@ -28,13 +30,12 @@ TRealceHtml::TRealceHtml(QTextDocument* documento) : QSyntaxHighlighter(document
     connect(&passo_, &QTimer::timeout, this, &TRealceHtml::passo_realce);
     using H = TAtributoHtml;
     auto h = [this](H a) -> QTextCharFormat& { return html_[static_cast<int>(a)]; };
-    // The editor options' defaults, so the editor looks right before they are applied.
-    h(H::comentario) = formato_com(QColor(0x00, 0x80, 0x00), false);
-    h(H::identificador) = formato_com(QColor(0x00, 0x00, 0x00), true);
-    h(H::palavra_reservada) = formato_com(QColor(0x80, 0x00, 0xFF), true);
-    h(H::palavra_desconhecida) = formato_com(QColor(0xFF, 0x00, 0x00), true);
-    h(H::valor) = formato_com(QColor(0xA6, 0xCA, 0xF0), false);
-    h(H::e_comercial) = formato_com(QColor(0x00, 0xFF, 0x00), true);
+    h(H::comentario) = formato_com({}, false);
+    h(H::identificador) = formato_com({}, true);
+    h(H::palavra_reservada) = formato_com({}, true);
+    h(H::palavra_desconhecida) = formato_com({}, true);
+    h(H::valor) = formato_com({}, false);
+    h(H::e_comercial) = formato_com({}, true);
     h(H::simbolo) = formato_com({}, true);
     h(H::espaco) = formato_com({}, false);
     h(H::texto) = formato_com({}, false);
@@ -48,11 +49,21 @@ TRealceHtml::TRealceHtml(QTextDocument* documento) : QSyntaxHighlighter(document
     c(C::numero) = formato_com(QColor(0xC0, 0xDC, 0xC0), false);
     c(C::texto_aspas) = formato_com(QColor(0xA6, 0xCA, 0xF0), false);
     c(C::valor) = formato_com(QColor(0x00, 0x80, 0xFF), false);
-    c(C::propriedade_indefinida) = formato_com(QColor(0x00, 0x00, 0x80), true);
-    c(C::valor_cor) = formato_com(QColor(0xFF, 0x00, 0xFF), false);
+    c(C::propriedade_indefinida) = formato_com({}, true);
+    c(C::valor_cor) = formato_com({}, false);
     c(C::espaco) = formato_com({}, false);
     c(C::simbolo) = formato_com({}, false);
     c(C::texto) = formato_com({}, false);
+    // The colours the editor options drive start at the options' defaults, so the editor looks
+    // right before they are applied.
+    const auto padrao = [](std::size_t ajuste) {
+        return cor_tela(ajustes_cor_editor[ajuste].padrao);
+    };
+    for (std::size_t i = 0; i < std::size(atributos_html_opcoes); ++i)
+        h(atributos_html_opcoes[i]).setForeground(padrao(primeiro_ajuste_realce + i));
+    for (std::size_t i = 0; i < std::size(atributos_css_opcoes); ++i)
+        c(atributos_css_opcoes[i])
+            .setForeground(padrao(primeiro_ajuste_realce + std::size(atributos_html_opcoes) + i));
 }
 
 void TRealceHtml::definir_cor(TAtributoHtml atributo, const QColor& cor) {
@@ -152,6 +163,11 @@ QTextCharFormat TRealceHtml::formato(TAtributoCss atributo) const {
     return css_[static_cast<int>(atributo)];
 }
 
+const QTextCharFormat& TRealceHtml::formato_trecho(const TTipoTrecho& tipo) const {
+    if (const auto* html = std::get_if<TAtributoHtml>(&tipo)) return html_[static_cast<int>(*html)];
+    return css_[static_cast<int>(std::get<TAtributoCss>(tipo))];
+}
+
 void TRealceHtml::highlightBlock(const QString& texto) {
     // Not reached yet by the idle-time pass: left as it is, the pass comes to it in order.
     if (carregando_ ||
@@ -159,8 +175,7 @@ void TRealceHtml::highlightBlock(const QString& texto) {
         return;
     TLexico lexico(texto, previousBlockState() < 0 ? 0 : previousBlockState());
     while (auto trecho = lexico.proximo()) {
-        const QTextCharFormat& f = trecho->css ? css_[trecho->atributo] : html_[trecho->atributo];
-        setFormat(trecho->inicio, trecho->tamanho, f);
+        setFormat(trecho->inicio, trecho->tamanho, formato_trecho(trecho->tipo));
     }
     setCurrentBlockState(lexico.estado());
 }

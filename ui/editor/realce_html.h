@@ -9,35 +9,9 @@
 #include <QTimer>
 #include <array>
 
+#include "ui/editor/tipos_realce.h"
+
 namespace qlmr {
-
-enum class TAtributoHtml {
-    comentario,            // "Comment"
-    identificador,         // "Identifier": attribute names
-    palavra_reservada,     // "Reserved Word": known tags
-    palavra_desconhecida,  // "Unknown Word": other tags
-    valor,                 // "Value": attribute values
-    e_comercial,           // "Escape Ampersand": &entities;
-    simbolo,               // "Symbol"
-    espaco,                // "Space"
-    texto,                 // "Text"
-    total
-};
-
-enum class TAtributoCss {
-    comentario,              // "Comment"
-    propriedade,             // "Property": known properties
-    palavra_reservada,       // "Reserved Word": at-rules, !important
-    numero,                  // "Number"
-    texto_aspas,             // "String"
-    valor,                   // "Value"
-    propriedade_indefinida,  // "Undefined Property"
-    valor_cor,               // "Color Value"
-    espaco,                  // "Space"
-    simbolo,                 // "Symbol"
-    texto,                   // "Text"
-    total
-};
 
 class TRealceHtml : public QSyntaxHighlighter {
     Q_OBJECT
@@ -69,6 +43,7 @@ class TRealceHtml : public QSyntaxHighlighter {
     void highlightBlock(const QString& texto) override;
 
   private:
+    const QTextCharFormat& formato_trecho(const TTipoTrecho& tipo) const;
     void realcar_depois();
     void realcar_aos_poucos();
     void passo_realce();

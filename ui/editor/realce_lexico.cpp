@@ -1,8 +1,6 @@
 #include "ui/editor/realce_lexico.h"
 
-#include <QSet>
-
-#include "ui/editor/realce_html.h"
+#include "ui/editor/palavras_realce.h"
 
 namespace qlmr {
 
@@ -23,138 +21,15 @@ enum : int {
     nome_tag = 256,
 };
 
-constexpr int h(TAtributoHtml a) { return static_cast<int>(a); }
-constexpr int c(TAtributoCss a) { return static_cast<int>(a); }
-
 const QString marcador_abre = QStringLiteral("<style type=\"text/css\">");
 const QString marcador_fecha = QStringLiteral("</style>");
-
-bool tag_conhecida(const QString& nome) {
-    static const QSet<QString> tags{
-        "!doctype", "a",        "abbr",       "acronym",  "address",  "applet",   "area",
-        "article",  "aside",    "audio",      "b",        "base",     "basefont", "bdo",
-        "big",      "blink",    "blockquote", "body",     "br",       "button",   "canvas",
-        "caption",  "center",   "cite",       "code",     "col",      "colgroup", "dd",
-        "del",      "dfn",      "dir",        "div",      "dl",       "dt",       "em",
-        "embed",    "fieldset", "figure",     "font",     "footer",   "form",     "frame",
-        "frameset", "h1",       "h2",         "h3",       "h4",       "h5",       "h6",
-        "head",     "header",   "hr",         "html",     "i",        "iframe",   "ilayer",
-        "img",      "input",    "ins",        "isindex",  "kbd",      "label",    "layer",
-        "legend",   "li",       "link",       "main",     "map",      "marquee",  "menu",
-        "meta",     "nav",      "nobr",       "noframes", "noscript", "object",   "ol",
-        "optgroup", "option",   "p",          "param",    "pre",      "q",        "s",
-        "samp",     "script",   "section",    "select",   "small",    "span",     "strike",
-        "strong",   "style",    "sub",        "sup",      "table",    "tbody",    "td",
-        "textarea", "tfoot",    "th",         "thead",    "title",    "tr",       "tt",
-        "u",        "ul",       "var",        "video",    "wbr"};
-    return tags.contains(nome.toLower());
-}
-
-// The scrollbar colour properties are deliberately absent: they show as undefined properties.
-bool propriedade_conhecida(const QString& nome) {
-    static const QSet<QString> props{"background",
-                                     "background-attachment",
-                                     "background-color",
-                                     "background-image",
-                                     "background-position",
-                                     "background-repeat",
-                                     "border",
-                                     "border-bottom",
-                                     "border-bottom-color",
-                                     "border-bottom-style",
-                                     "border-bottom-width",
-                                     "border-collapse",
-                                     "border-color",
-                                     "border-left",
-                                     "border-left-color",
-                                     "border-left-style",
-                                     "border-left-width",
-                                     "border-right",
-                                     "border-right-color",
-                                     "border-right-style",
-                                     "border-right-width",
-                                     "border-spacing",
-                                     "border-style",
-                                     "border-top",
-                                     "border-top-color",
-                                     "border-top-style",
-                                     "border-top-width",
-                                     "border-width",
-                                     "bottom",
-                                     "caption-side",
-                                     "clear",
-                                     "clip",
-                                     "color",
-                                     "content",
-                                     "counter-increment",
-                                     "counter-reset",
-                                     "cursor",
-                                     "direction",
-                                     "display",
-                                     "empty-cells",
-                                     "float",
-                                     "font",
-                                     "font-family",
-                                     "font-size",
-                                     "font-style",
-                                     "font-variant",
-                                     "font-weight",
-                                     "height",
-                                     "left",
-                                     "letter-spacing",
-                                     "line-height",
-                                     "list-style",
-                                     "list-style-image",
-                                     "list-style-position",
-                                     "list-style-type",
-                                     "margin",
-                                     "margin-bottom",
-                                     "margin-left",
-                                     "margin-right",
-                                     "margin-top",
-                                     "max-height",
-                                     "max-width",
-                                     "min-height",
-                                     "min-width",
-                                     "opacity",
-                                     "outline",
-                                     "outline-color",
-                                     "outline-style",
-                                     "outline-width",
-                                     "overflow",
-                                     "padding",
-                                     "padding-bottom",
-                                     "padding-left",
-                                     "padding-right",
-                                     "padding-top",
-                                     "page-break-after",
-                                     "page-break-before",
-                                     "page-break-inside",
-                                     "position",
-                                     "quotes",
-                                     "right",
-                                     "table-layout",
-                                     "text-align",
-                                     "text-decoration",
-                                     "text-indent",
-                                     "text-transform",
-                                     "top",
-                                     "unicode-bidi",
-                                     "vertical-align",
-                                     "visibility",
-                                     "white-space",
-                                     "width",
-                                     "word-spacing",
-                                     "z-index"};
-    return props.contains(nome.toLower());
-}
 
 bool letra_nome(QChar ch) { return ch.isLetterOrNumber() || ch == u'-' || ch == u'_'; }
 
 }  // namespace
 
-TTrecho TLexico::pedaco(int tamanho, bool css, int atributo) {
-    TTrecho t{pos_, tamanho, css, atributo};
+TTrecho TLexico::pedaco(int tamanho, TTipoTrecho tipo) {
+    TTrecho t{pos_, tamanho, tipo};
     pos_ += tamanho;
     return t;
 }
@@ -179,9 +54,8 @@ std::optional<TTrecho> TLexico::proximo() {
     if (estado_ & (aspas_duplas | aspas_simples)) {
         const bool duplas = estado_ & aspas_duplas;
         return aspas(duplas ? u'"' : u'\'', duplas ? aspas_duplas : aspas_simples,
-                     (estado_ & mascara_modo) == modo_css,
-                     (estado_ & mascara_modo) == modo_css ? c(TAtributoCss::texto_aspas)
-                                                          : h(TAtributoHtml::valor));
+                     (estado_ & mascara_modo) == modo_css ? TTipoTrecho(TAtributoCss::texto_aspas)
+                                                          : TTipoTrecho(TAtributoHtml::valor));
     }
     switch (estado_ & mascara_modo) {
         case modo_comentario:
@@ -195,7 +69,7 @@ std::optional<TTrecho> TLexico::proximo() {
     }
 }
 
-TTrecho TLexico::aspas(QChar fecho, int bit, bool css, int atributo) {
+TTrecho TLexico::aspas(QChar fecho, int bit, TTipoTrecho tipo) {
     const int inicio = pos_;
     const bool continuando = estado_ & bit;
     int fim = linha_.indexOf(fecho, continuando ? pos_ : pos_ + 1);
@@ -206,7 +80,7 @@ TTrecho TLexico::aspas(QChar fecho, int bit, bool css, int atributo) {
         estado_ &= ~bit;
         ++fim;
     }
-    return pedaco(fim - inicio, css, atributo);
+    return pedaco(fim - inicio, tipo);
 }
 
 TTrecho TLexico::texto_html() {
@@ -224,31 +98,31 @@ TTrecho TLexico::texto_html() {
                (linha_.at(pos_ + tamanho) == u'/' || linha_.at(pos_ + tamanho) == u'!' ||
                 linha_.at(pos_ + tamanho) == u'?'))
             ++tamanho;
-        return pedaco(tamanho, false, h(TAtributoHtml::simbolo));
+        return pedaco(tamanho, TTipoTrecho(TAtributoHtml::simbolo));
     }
     if (ch == u'&') {
         int fim = pos_ + 1;
         while (fim < linha_.size() && (letra_nome(linha_.at(fim)) || linha_.at(fim) == u'#')) ++fim;
         if (fim < linha_.size() && linha_.at(fim) == u';' && fim > pos_ + 1)
-            return pedaco(fim + 1 - pos_, false, h(TAtributoHtml::e_comercial));
+            return pedaco(fim + 1 - pos_, TTipoTrecho(TAtributoHtml::e_comercial));
     }
     if (ch.isSpace()) {
         int fim = pos_;
         while (fim < linha_.size() && linha_.at(fim).isSpace()) ++fim;
-        return pedaco(fim - pos_, false, h(TAtributoHtml::espaco));
+        return pedaco(fim - pos_, TTipoTrecho(TAtributoHtml::espaco));
     }
     int fim = pos_ + 1;
     while (fim < linha_.size() && linha_.at(fim) != u'<' && linha_.at(fim) != u'&' &&
            !linha_.at(fim).isSpace())
         ++fim;
-    return pedaco(fim - pos_, false, h(TAtributoHtml::texto));
+    return pedaco(fim - pos_, TTipoTrecho(TAtributoHtml::texto));
 }
 
 TTrecho TLexico::comentario_html() {
     const int fim = fim_de(QStringLiteral("-->"));
     if (linha_.indexOf(QStringLiteral("-->"), pos_) >= 0)
         estado_ = (estado_ & ~mascara_modo) | modo_texto;
-    return pedaco(fim - pos_, false, h(TAtributoHtml::comentario));
+    return pedaco(fim - pos_, TTipoTrecho(TAtributoHtml::comentario));
 }
 
 TTrecho TLexico::tag() {
@@ -256,29 +130,29 @@ TTrecho TLexico::tag() {
     if (ch.isSpace()) {
         int fim = pos_;
         while (fim < linha_.size() && linha_.at(fim).isSpace()) ++fim;
-        return pedaco(fim - pos_, false, h(TAtributoHtml::espaco));
+        return pedaco(fim - pos_, TTipoTrecho(TAtributoHtml::espaco));
     }
     if (estado_ & nome_tag) {
         estado_ &= ~nome_tag;
         if (const int tamanho = palavra()) {
             const bool conhecida = tag_conhecida(linha_.mid(pos_, tamanho));
-            return pedaco(tamanho, false,
-                          h(conhecida ? TAtributoHtml::palavra_reservada
-                                      : TAtributoHtml::palavra_desconhecida));
+            return pedaco(tamanho, TTipoTrecho(conhecida ? TAtributoHtml::palavra_reservada
+                                                         : TAtributoHtml::palavra_desconhecida));
         }
     }
     if (ch == u'>') {
         const bool abre_css = estado_ & tag_abre_css;
         estado_ = (estado_ & ~(mascara_modo | tag_abre_css)) | (abre_css ? modo_css : modo_texto);
-        return pedaco(1, false, h(TAtributoHtml::simbolo));
+        return pedaco(1, TTipoTrecho(TAtributoHtml::simbolo));
     }
     if (ch == u'"' || ch == u'\'') {
         depois_igual_ = false;
-        return aspas(ch, ch == u'"' ? aspas_duplas : aspas_simples, false, h(TAtributoHtml::valor));
+        return aspas(ch, ch == u'"' ? aspas_duplas : aspas_simples,
+                     TTipoTrecho(TAtributoHtml::valor));
     }
     if (ch == u'=' || ch == u'/' || ch == u'?') {
         depois_igual_ = ch == u'=';
-        return pedaco(1, false, h(TAtributoHtml::simbolo));
+        return pedaco(1, TTipoTrecho(TAtributoHtml::simbolo));
     }
     int fim = pos_ + 1;
     while (fim < linha_.size() && !linha_.at(fim).isSpace() && linha_.at(fim) != u'>' &&
@@ -286,21 +160,21 @@ TTrecho TLexico::tag() {
         ++fim;
     const bool valor = depois_igual_;
     depois_igual_ = false;
-    return pedaco(fim - pos_, false,
-                  h(valor ? TAtributoHtml::valor : TAtributoHtml::identificador));
+    return pedaco(fim - pos_,
+                  TTipoTrecho(valor ? TAtributoHtml::valor : TAtributoHtml::identificador));
 }
 
 TTrecho TLexico::comentario_css() {
     const bool fecha = linha_.indexOf(QStringLiteral("*/"), pos_) >= 0;
     const int fim = fim_de(QStringLiteral("*/"));
     if (fecha) estado_ &= ~css_comentario;
-    return pedaco(fim - pos_, true, c(TAtributoCss::comentario));
+    return pedaco(fim - pos_, TTipoTrecho(TAtributoCss::comentario));
 }
 
 TTrecho TLexico::css() {
     if (em(marcador_fecha)) {
         estado_ = (estado_ & ~(mascara_modo | css_chaves | css_valor)) | modo_tag | nome_tag;
-        return pedaco(2, false, h(TAtributoHtml::simbolo));
+        return pedaco(2, TTipoTrecho(TAtributoHtml::simbolo));
     }
     const QChar ch = linha_.at(pos_);
     if (em(QStringLiteral("/*"))) {
@@ -310,56 +184,55 @@ TTrecho TLexico::css() {
     if (ch.isSpace()) {
         int fim = pos_;
         while (fim < linha_.size() && linha_.at(fim).isSpace()) ++fim;
-        return pedaco(fim - pos_, true, c(TAtributoCss::espaco));
+        return pedaco(fim - pos_, TTipoTrecho(TAtributoCss::espaco));
     }
     if (ch == u'{') {
         estado_ = (estado_ | css_chaves) & ~css_valor;
-        return pedaco(1, true, c(TAtributoCss::simbolo));
+        return pedaco(1, TTipoTrecho(TAtributoCss::simbolo));
     }
     if (ch == u'}') {
         estado_ &= ~(css_chaves | css_valor);
-        return pedaco(1, true, c(TAtributoCss::simbolo));
+        return pedaco(1, TTipoTrecho(TAtributoCss::simbolo));
     }
     if (ch == u'@' || ch == u'!') {
         ++pos_;
         const int tamanho = palavra() + 1;
         --pos_;
-        return pedaco(tamanho, true, c(TAtributoCss::palavra_reservada));
+        return pedaco(tamanho, TTipoTrecho(TAtributoCss::palavra_reservada));
     }
     if (estado_ & css_valor) return valor_css();
     if ((estado_ & css_chaves) && ch == u':') {
         estado_ |= css_valor;
-        return pedaco(1, true, c(TAtributoCss::simbolo));
+        return pedaco(1, TTipoTrecho(TAtributoCss::simbolo));
     }
     if ((estado_ & css_chaves) && letra_nome(ch)) {
         const int tamanho = palavra();
         const bool conhecida = propriedade_conhecida(linha_.mid(pos_, tamanho));
-        return pedaco(
-            tamanho, true,
-            c(conhecida ? TAtributoCss::propriedade : TAtributoCss::propriedade_indefinida));
+        return pedaco(tamanho, TTipoTrecho(conhecida ? TAtributoCss::propriedade
+                                                     : TAtributoCss::propriedade_indefinida));
     }
     if (letra_nome(ch) || ch == u'#' || ch == u'.') {
         int fim = pos_ + 1;
         while (fim < linha_.size() && (letra_nome(linha_.at(fim)) || linha_.at(fim) == u'.')) ++fim;
-        return pedaco(fim - pos_, true, c(TAtributoCss::texto));
+        return pedaco(fim - pos_, TTipoTrecho(TAtributoCss::texto));
     }
-    return pedaco(1, true, c(TAtributoCss::simbolo));
+    return pedaco(1, TTipoTrecho(TAtributoCss::simbolo));
 }
 
 TTrecho TLexico::valor_css() {
     const QChar ch = linha_.at(pos_);
     if (ch == u';') {
         estado_ &= ~css_valor;
-        return pedaco(1, true, c(TAtributoCss::simbolo));
+        return pedaco(1, TTipoTrecho(TAtributoCss::simbolo));
     }
     if (ch == u'"' || ch == u'\'')
-        return aspas(ch, ch == u'"' ? aspas_duplas : aspas_simples, true,
-                     c(TAtributoCss::texto_aspas));
+        return aspas(ch, ch == u'"' ? aspas_duplas : aspas_simples,
+                     TTipoTrecho(TAtributoCss::texto_aspas));
     if (ch == u'#') {
         ++pos_;
         const int tamanho = palavra() + 1;
         --pos_;
-        return pedaco(tamanho, true, c(TAtributoCss::valor_cor));
+        return pedaco(tamanho, TTipoTrecho(TAtributoCss::valor_cor));
     }
     if (ch.isDigit() ||
         ((ch == u'.' || ch == u'-') && pos_ + 1 < linha_.size() && linha_.at(pos_ + 1).isDigit())) {
@@ -367,10 +240,10 @@ TTrecho TLexico::valor_css() {
         while (fim < linha_.size() &&
                (letra_nome(linha_.at(fim)) || linha_.at(fim) == u'.' || linha_.at(fim) == u'%'))
             ++fim;
-        return pedaco(fim - pos_, true, c(TAtributoCss::numero));
+        return pedaco(fim - pos_, TTipoTrecho(TAtributoCss::numero));
     }
-    if (letra_nome(ch)) return pedaco(palavra(), true, c(TAtributoCss::valor));
-    return pedaco(1, true, c(TAtributoCss::simbolo));
+    if (letra_nome(ch)) return pedaco(palavra(), TTipoTrecho(TAtributoCss::valor));
+    return pedaco(1, TTipoTrecho(TAtributoCss::simbolo));
 }
 
 }  // namespace qlmr

@@ -4,13 +4,16 @@
 #include <QString>
 #include <optional>
 
+#include "ui/editor/tipos_realce.h"
+
 namespace qlmr {
 
 struct TTrecho {
     int inicio = 0;
     int tamanho = 0;
-    bool css = false;
-    int atributo = 0;  // TAtributoHtml or TAtributoCss
+    TTipoTrecho tipo;
+
+    bool operator==(const TTrecho&) const = default;
 };
 
 class TLexico {
@@ -26,9 +29,9 @@ class TLexico {
     TTrecho css();
     TTrecho comentario_css();
     TTrecho valor_css();
-    TTrecho aspas(QChar fecho, int ate_bit, bool css, int atributo);
+    TTrecho aspas(QChar fecho, int ate_bit, TTipoTrecho tipo);
 
-    TTrecho pedaco(int tamanho, bool css, int atributo);
+    TTrecho pedaco(int tamanho, TTipoTrecho tipo);
     int fim_de(const QString& fecho) const;  // position after `fecho`, or the line's end
     bool em(const QString& texto) const;     // the line continues with `texto`, any case
     int palavra() const;                     // length of a name at the position

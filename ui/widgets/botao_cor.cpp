@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
-#include "ui/dialogos.h"
+#include "ui/base/dialogos.h"
 
 namespace qlmr {
 

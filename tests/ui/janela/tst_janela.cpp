@@ -9,9 +9,9 @@
 #include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
 #include "resources/compressor.h"
-#include "ui/aplicacao.h"
-#include "ui/dialogos.h"
-#include "ui/frm_principal.h"
+#include "ui/base/aplicacao.h"
+#include "ui/base/dialogos.h"
+#include "ui/programa.h"
 
 using namespace qlmr;
 
@@ -60,7 +60,7 @@ void TTesteJanela::initTestCase() {
     qputenv("QLMR_SEM_DIALOGOS", "1");
     TAplicacao::definir_tratador([this](const QString& texto, quintptr) { relatos_ << texto; });
     QFile::remove(Tform_principal::pasta_programa() + nome_pagina_padrao);
-    janela_ = std::make_unique<Tform_principal>();
+    janela_ = criar_programa();
     janela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
 }
@@ -72,24 +72,24 @@ void TTesteJanela::init() {
 
 void TTesteJanela::escolher(const QString& caminho) {
     dialogos::proximo_arquivo(caminho);
-    QTest::mouseClick(janela_->file_html->botao_procurar, Qt::LeftButton);
+    QTest::mouseClick(janela_->seletor().botao_procurar, Qt::LeftButton);
 }
 
 void TTesteJanela::inicio_mostra_a_pagina_padrao() {
     Tform_principal& j = *janela_;
-    QCOMPARE(j.pagina_padrao, Tform_principal::pasta_programa() + "_blank.html");
-    QCOMPARE(j.file_html->text(), j.pagina_padrao);
-    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
-    QCOMPARE(j.Editor->linhas(), ler_texto_pagina(QByteArray::fromStdString(carregada())).linhas);
-    QTRY_COMPARE(j.Web->url(), QUrl::fromLocalFile(j.pagina_padrao));
+    QCOMPARE(j.pagina_padrao(), Tform_principal::pasta_programa() + "_blank.html");
+    QCOMPARE(j.seletor().text(), j.pagina_padrao());
+    QCOMPARE(teste::ler(j.pagina_padrao().toStdString()), carregada());
+    QCOMPARE(j.editor().linhas(), ler_texto_pagina(QByteArray::fromStdString(carregada())).linhas);
+    QTRY_COMPARE(j.previa().url(), QUrl::fromLocalFile(j.pagina_padrao()));
     QCOMPARE(j.windowTitle(), QString("Quilmaro Profissional 1.0a"));
     QCOMPARE(j.painel_estado(0), QString("Quilmaro Profissional 1.0a"));
     QCOMPARE(j.painel_estado(1), QString());
-    QCOMPARE(j.PageControle->currentIndex(), 0);
-    QCOMPARE(j.PageControle->tabText(0), QString("Visualização HTML"));
-    QVERIFY(j.VisualizaoHTML1->isChecked());
-    QVERIFY(!j.CdigoFonte1->isChecked());
-    QVERIFY(j.arquivo_estilo.isEmpty());
+    QCOMPARE(j.abas().currentIndex(), 0);
+    QCOMPARE(j.abas().tabText(0), QString("Visualização HTML"));
+    QVERIFY(j.item("VisualizaoHTML1")->isChecked());
+    QVERIFY(!j.item("CdigoFonte1")->isChecked());
+    QVERIFY(j.arquivo_estilo().isEmpty());
     const QSize tela = j.screen()->geometry().size(), quadro = j.frameGeometry().size();
     QCOMPARE(j.pos(),
              QPoint((tela.width() - quadro.width()) / 2, (tela.height() - quadro.height()) / 2));
@@ -97,7 +97,7 @@ void TTesteJanela::inicio_mostra_a_pagina_padrao() {
 
 void TTesteJanela::acoes_em_ordem_com_atalhos() {
     QStringList nomes;
-    for (QAction* a : janela_->funcao->acoes()) nomes << a->objectName();
+    for (QAction* a : &janela_->acoes()->acoes()) nomes << a->objectName();
     QCOMPARE(nomes,
              (QStringList{"restaurar",     "inserir",          "limpar_config", "salvar_como",
                           "abrir",         "salvar",           "novo",          "parametro_abrir",
@@ -145,40 +145,40 @@ void TTesteJanela::abas_e_menu_visualizacao() {
     QFETCH(QString, passo);
     QFETCH(int, aba);
     Tform_principal& j = *janela_;
-    j.PageControle->setCurrentIndex(1 - aba);
+    j.abas().setCurrentIndex(1 - aba);
     if (passo.startsWith("aba")) {
-        QTabBar* abas = j.PageControle->tabBar();
+        QTabBar* abas = j.abas().tabBar();
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
     } else {
         j.findChild<QAction*>(passo)->trigger();
     }
-    QCOMPARE(j.PageControle->currentIndex(), aba);
-    QCOMPARE(j.VisualizaoHTML1->isChecked(), aba == 0);
-    QCOMPARE(j.CdigoFonte1->isChecked(), aba == 1);
+    QCOMPARE(j.abas().currentIndex(), aba);
+    QCOMPARE(j.item("VisualizaoHTML1")->isChecked(), aba == 0);
+    QCOMPARE(j.item("CdigoFonte1")->isChecked(), aba == 1);
 }
 
 void TTesteJanela::escolha_cancelada_na_padrao_a_reescreve() {
     Tform_principal& j = *janela_;
-    teste::gravar(j.pagina_padrao.toStdString(), "estragada");
+    teste::gravar(j.pagina_padrao().toStdString(), "estragada");
     escolher("");
-    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
-    QCOMPARE(j.file_html->text(), j.pagina_padrao);
+    QCOMPARE(teste::ler(j.pagina_padrao().toStdString()), carregada());
+    QCOMPARE(j.seletor().text(), j.pagina_padrao());
     const auto dialogo = dialogos::ultimo_dialogo_arquivo();
     QVERIFY(dialogo);
     QCOMPARE(dialogo->filtro, QString("Arquivos HTML'S (*.htm *html)"));
     QCOMPARE(dialogo->modo, QFileDialog::ExistingFile);
-    QCOMPARE(dialogo->arquivo_selecionado, j.pagina_padrao);
+    QCOMPARE(dialogo->arquivo_selecionado, j.pagina_padrao());
 }
 
 void TTesteJanela::escolher_outra_pagina_limpa_a_padrao() {
     Tform_principal& j = *janela_;
-    gerar_estilos(j.pagina_padrao.toStdString(), {"#FF0000"});
+    gerar_estilos(j.pagina_padrao().toStdString(), {"#FF0000"});
     teste::gravar(pasta_ / "a.html", "<p>a</p>\n");
     escolher(caminho("a.html"));
-    QCOMPARE(j.file_html->text(), caminho("a.html"));
-    QCOMPARE(j.Editor->linhas(), (QStringList{"<p>a</p>", ""}));
-    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
-    QTRY_COMPARE(j.Web->url(), QUrl::fromLocalFile(caminho("a.html")));
+    QCOMPARE(j.seletor().text(), caminho("a.html"));
+    QCOMPARE(j.editor().linhas(), (QStringList{"<p>a</p>", ""}));
+    QCOMPARE(teste::ler(j.pagina_padrao().toStdString()), carregada());
+    QTRY_COMPARE(j.previa().url(), QUrl::fromLocalFile(caminho("a.html")));
 }
 
 void TTesteJanela::mesma_pagina_so_recarrega_se_escrita_de_outro_modo() {
@@ -186,14 +186,14 @@ void TTesteJanela::mesma_pagina_so_recarrega_se_escrita_de_outro_modo() {
     teste::gravar(pasta_ / "b.html", "b\n");
     teste::gravar(pasta_ / "B.html", "B maiusculo\n");
     escolher(caminho("b.html"));
-    j.Editor->setPlainText("editado");
-    j.Editor->definir_modificado(true);
+    j.editor().setPlainText("editado");
+    j.editor().definir_modificado(true);
     escolher(caminho("b.html"));
-    QCOMPARE(j.Editor->linhas(), QStringList{"editado"});
-    QVERIFY(j.Editor->modificado());
+    QCOMPARE(j.editor().linhas(), QStringList{"editado"});
+    QVERIFY(j.editor().modificado());
     escolher(caminho("B.html"));
-    QCOMPARE(j.Editor->linhas(), (QStringList{"B maiusculo", ""}));
-    QVERIFY(!j.Editor->modificado());
+    QCOMPARE(j.editor().linhas(), (QStringList{"B maiusculo", ""}));
+    QVERIFY(!j.editor().modificado());
 }
 
 void TTesteJanela::endereco_de_navegacao_data() {
@@ -215,27 +215,27 @@ void TTesteJanela::link_local_muda_a_pagina_e_endereco_web_nao() {
     teste::gravar(pasta_ / "c.html", "<a href='d.html'>d</a>\n");
     teste::gravar(pasta_ / "d.html", "<p>d</p>\n");
     escolher(caminho("c.html"));
-    QTRY_COMPARE(j.Web->url(), QUrl::fromLocalFile(caminho("c.html")));
-    QSignalSpy navegacoes(j.Web, &TPrevia::antes_navegar);
-    j.Web->page()->runJavaScript("document.querySelector('a').click()");
-    QTRY_COMPARE(j.file_html->text(), caminho("d.html"));
-    QCOMPARE(j.Editor->linhas(), (QStringList{"<a href='d.html'>d</a>", ""}));
+    QTRY_COMPARE(j.previa().url(), QUrl::fromLocalFile(caminho("c.html")));
+    QSignalSpy navegacoes(j.previa(), &TPrevia::antes_navegar);
+    j.previa().page()->runJavaScript("document.querySelector('a').click()");
+    QTRY_COMPARE(j.seletor().text(), caminho("d.html"));
+    QCOMPARE(j.editor().linhas(), (QStringList{"<a href='d.html'>d</a>", ""}));
     // Saving the source now writes the page it came from, not the one the link led to.
-    j.Editor->moveCursor(QTextCursor::End);
-    j.Editor->insertPlainText("<p>c</p>");
-    QSignalSpy carregou(j.Web, &QWebEngineView::loadFinished);
+    j.editor().moveCursor(QTextCursor::End);
+    j.editor().insertPlainText("<p>c</p>");
+    QSignalSpy carregou(j.previa(), &QWebEngineView::loadFinished);
     QVERIFY(j.executar_acao("edit_salvar"));
     QVERIFY(carregou.wait(30000));
     QCOMPARE(teste::ler(pasta_ / "c.html"), std::string("<a href='d.html'>d</a>\n<p>c</p>"));
     QCOMPARE(teste::ler(pasta_ / "d.html"), std::string("<p>d</p>\n"));
-    j.Web->page()->runJavaScript("location.href = 'http://qlmr.invalid/pagina.html'");
+    j.previa().page()->runJavaScript("location.href = 'http://qlmr.invalid/pagina.html'");
     const auto pediu_web = [&] {
         for (const QList<QVariant>& pedido : navegacoes)
             if (pedido.value(0).toString() == "http://qlmr.invalid/pagina.html") return true;
         return false;
     };
     QTRY_VERIFY(pediu_web());
-    QCOMPARE(j.file_html->text(), caminho("d.html"));
+    QCOMPARE(j.seletor().text(), caminho("d.html"));
 }
 
 void TTesteJanela::selecionar_tudo_segue_o_texto_data() {
@@ -249,7 +249,7 @@ void TTesteJanela::selecionar_tudo_segue_o_texto_data() {
 void TTesteJanela::selecionar_tudo_segue_o_texto() {
     QFETCH(QString, texto);
     QFETCH(bool, habilitada);
-    janela_->Editor->setPlainText(texto);
+    janela_->editor().setPlainText(texto);
     janela_->atualizar_acoes();
     QCOMPARE(janela_->acao("edit_selectall")->isEnabled(), habilitada);
 }
@@ -259,9 +259,9 @@ void TTesteJanela::salvar_fonte_grava_os_bytes_e_fica_habilitado() {
     teste::gravar(pasta_ / "e.html", "um\rdois\r");
     escolher(caminho("e.html"));
     QVERIFY(!j.executar_acao("edit_salvar"));
-    j.Editor->moveCursor(QTextCursor::Start);
-    j.Editor->setFocus();
-    QTest::keyClicks(j.Editor, "X");
+    j.editor().moveCursor(QTextCursor::Start);
+    j.editor().setFocus();
+    QTest::keyClicks(j.editor(), "X");
     QVERIFY(j.executar_acao("edit_salvar"));
     QCOMPARE(teste::ler(pasta_ / "e.html"), std::string("Xum\rdois\r"));
     j.atualizar_acoes();
@@ -275,7 +275,7 @@ void TTesteJanela::salvar_como_reoferece_o_ultimo_arquivo() {
     dialogos::proximo_arquivo(caminho("copia"));
     QVERIFY(j.executar_acao("edit_salvarcomo"));
     QCOMPARE(teste::ler(pasta_ / "copia.html"), std::string("f\n"));
-    QCOMPARE(j.file_html->text(), caminho("f.html"));
+    QCOMPARE(j.seletor().text(), caminho("f.html"));
     auto dialogo = dialogos::ultimo_dialogo_arquivo();
     QCOMPARE(dialogo->filtro, QString("Arquivo HTML (*.html)"));
     QCOMPARE(dialogo->sufixo_padrao, QString("html"));
@@ -290,14 +290,14 @@ void TTesteJanela::erro_ao_abrir_pagina_chega_ao_relatorio() {
     escolher(caminho("nao_existe.html"));
     QCOMPARE(relatos_.size(), 1);
     QVERIFY(relatos_[0].startsWith("Cannot open file \"" + caminho("nao_existe.html") + "\""));
-    QCOMPARE(janela_->file_html->text(), caminho("nao_existe.html"));
+    QCOMPARE(janela_->seletor().text(), caminho("nao_existe.html"));
 }
 
 void TTesteJanela::fechar_restaura_a_pagina_padrao() {
     Tform_principal& j = *janela_;
-    gerar_estilos(j.pagina_padrao.toStdString(), {"#00FF00"});
+    gerar_estilos(j.pagina_padrao().toStdString(), {"#00FF00"});
     QVERIFY(j.close());
-    QCOMPARE(teste::ler(j.pagina_padrao.toStdString()), carregada());
+    QCOMPARE(teste::ler(j.pagina_padrao().toStdString()), carregada());
 }
 
 void TTesteJanela::cleanupTestCase() {

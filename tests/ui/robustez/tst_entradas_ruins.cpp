@@ -15,10 +15,10 @@
 #include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
 #include "engine/linhas_pagina.h"
-#include "ui/aplicacao.h"
-#include "ui/dialogos.h"
-#include "ui/frm_paginashtml.h"
-#include "ui/frm_principal.h"
+#include "ui/base/aplicacao.h"
+#include "ui/base/dialogos.h"
+#include "ui/formularios/frm_paginashtml.h"
+#include "ui/programa.h"
 
 using namespace qlmr;
 namespace fs = std::filesystem;
@@ -82,16 +82,16 @@ void TEntradasRuins::initTestCase() {
     qputenv("XDG_DATA_HOME", dados_.caminho().string().c_str());
     qputenv("QLMR_SEM_DIALOGOS", "1");
     TAplicacao::definir_tratador([this](const QString& texto, quintptr) { relatos_ << texto; });
-    janela_ = std::make_unique<Tform_principal>();
+    janela_ = criar_programa();
     janela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
-    if (!janela_->painel->upgrade->isChecked()) janela_->painel->upgrade->click();
-    QVERIFY(janela_->painel->previa_ativa);
+    if (!janela_->painel().upgrade->isChecked()) janela_->painel().upgrade->click();
+    QVERIFY(janela_->painel().previa_ativa);
 }
 
 void TEntradasRuins::init() {
     janela_->mostrar_pagina_padrao();
-    janela_->painel->campos_cor[0]->clear();
+    janela_->painel().campos_cor[0]->clear();
     relatos_.clear();
     dialogos::mensagens_mostradas();
 }
@@ -103,7 +103,7 @@ QString TEntradasRuins::escolher(const std::string& nome, const std::string& byt
     QElapsedTimer relogio;
     relogio.start();
     dialogos::proximo_arquivo(QString::fromStdString(caminho));
-    QTest::mouseClick(janela_->file_html->botao_procurar, Qt::LeftButton);
+    QTest::mouseClick(janela_->seletor().botao_procurar, Qt::LeftButton);
     QCoreApplication::processEvents();
     qInfo("%s: escolhida e mostrada em %lld ms", nome.c_str(), relogio.elapsed());
     return QString::fromStdString(caminho);
@@ -113,7 +113,7 @@ QString TEntradasRuins::escolher(const std::string& nome, const std::string& byt
 qint64 TEntradasRuins::digitar_codigo(const QString& codigo) {
     QElapsedTimer relogio;
     relogio.start();
-    QTest::keyClicks(janela_->painel->campos_cor[0], codigo);
+    QTest::keyClicks(janela_->painel().campos_cor[0], codigo);
     janela_->atualizar_acoes();  // the window falls idle
     QCoreApplication::processEvents();
     return relogio.elapsed();
@@ -132,12 +132,12 @@ void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco() {
     QFETCH(QByteArray, bytes);
     const std::string original = bytes.toStdString();
     const QString pagina = escolher(QTest::currentDataTag() + std::string(".html"), original);
-    QCOMPARE(janela_->file_html->text(), pagina);
+    QCOMPARE(janela_->seletor().text(), pagina);
 
     qInfo("gerar_estilos ao digitar: %lld ms", digitar_codigo("#FF0000"));
     QVERIFY2(relatos_.isEmpty(), qPrintable(relatos_.join('\n')));
     QVERIFY(pagina_gerada(pagina.toStdString()));
-    QVERIFY(janela_->funcao->atualizar(janela_->acao("restaurar")));
+    QVERIFY(&janela_->acoes()->atualizar(janela_->acao("restaurar")));
 
     QElapsedTimer relogio;
     relogio.start();
@@ -182,7 +182,7 @@ void TEntradasRuins::pagina_recusada_fica_intacta() {
 void TEntradasRuins::estilo_de_bytes_aleatorios_nao_toca_a_pagina() {
     const std::string estilo = pasta_ / "aleatorio.qlr";
     teste::gravar(estilo, bytes_aleatorios(4096, 11));
-    const std::string pagina = janela_->pagina_padrao.toStdString();
+    const std::string pagina = janela_->pagina_padrao().toStdString();
     const std::string antes = teste::ler(pagina);
 
     dialogos::proximo_arquivo(QString::fromStdString(estilo));
@@ -191,7 +191,7 @@ void TEntradasRuins::estilo_de_bytes_aleatorios_nao_toca_a_pagina() {
     QVERIFY(dialogos::respostas_consumidas());
     const QStringList vistos = dialogos::mensagens_mostradas() + relatos_;
     QStringList campos;
-    for (QLineEdit* campo : janela_->painel->campos_cor) campos << campo->text();
+    for (QLineEdit* campo : janela_->painel().campos_cor) campos << campo->text();
     qInfo("o que o usuário viu: [%s]; campos: [%s]", qPrintable(vistos.join(" / ")),
           qPrintable(campos.join(",")));
     // Either refused with an error, or read as a style without codes; the page only ever

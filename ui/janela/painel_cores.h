@@ -1,0 +1,65 @@
+#pragma once
+// The group "Estilo das Cores": seven code fields c_01..c_07, seven colour buttons
+// color_01..color_07, the check box `upgrade`, and the rules that write the page live.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <array>
+
+#include "engine/cores.h"
+#include "engine/exibicao.h"
+#include "ui/widgets/botao_cor.h"
+#include "ui/widgets/campo_codigo.h"
+
+namespace qlmr {
+
+// What the panel needs from the window that holds it.
+class THospedePainel {
+  public:
+    virtual ~THospedePainel() = default;
+    virtual QString pagina_atual() const = 0;  // the file named by file_html
+    virtual TExibicao* exibicao() = 0;         // the preview and the source editor
+};
+
+class TPainelCores : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit TPainelCores(THospedePainel& hospede, QWidget* pai = nullptr);
+
+    std::array<QLineEdit*, total_slots> campos_cor{};
+    std::array<TBotaoCor*, total_slots> botoes_cor{};
+    QCheckBox* upgrade = nullptr;
+    QLabel* Label8 = nullptr;
+    bool previa_ativa = false;
+
+    // The seven field texts as they stand.
+    TCoresBarra cores() const;
+    // Whether any colour button holds a colour other than clNone.
+    bool alguma_cor() const;
+
+    // Handlers of the main window's actions that act on the panel.
+    void inserirExecute();
+    // The panel's half of the rule; a current style file enables `inserir` too (the window's).
+    bool inserirUpdate() const;
+    void restaurarExecute();
+    bool restaurarUpdate() const;
+    void limpar_configExecute();
+    bool limpar_configUpdate() const;
+    void upgradeClick();
+
+    // Change handlers of the fields and buttons, slot N = 1..7.
+    void campo_mudou(int slot);
+    void botao_mudou(int slot);
+
+  private:
+    void criar_linha(int slot);
+    void ajustar_campo_e_botao(int slot);
+    void escrever_pagina();
+
+    THospedePainel& hospede_;
+    std::array<QLabel*, total_slots> rotulos_{};
+};
+
+}  // namespace qlmr
