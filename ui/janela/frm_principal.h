@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "ui/base/acoes.h"
+#include "ui/editor/editor_codigo.h"
 #include "ui/janela/janela_dialogos.h"
 #include "ui/janela/janela_estilos.h"
 #include "ui/janela/painel_cores.h"
+#include "ui/previa/previa_web.h"
+#include "ui/widgets/seletor_pagina.h"
 
 class QLabel;
 class QMenu;
@@ -21,8 +24,6 @@ class QToolBar;
 namespace qlmr {
 
 class TExibicaoJanela;
-class TSeletorPagina;
-class TPrevia;
 
 // One of the window's file dialogs (`Open`, `Save`): it offers the file chosen at its last use
 // again, folder included, ahead of the initial folder a command gives.

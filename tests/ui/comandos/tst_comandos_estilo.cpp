@@ -1,6 +1,7 @@
 // The style file commands, the recent styles submenu and the list kept between runs, driven
 // through the real main window with its file dialogs and message boxes primed.
 #include <QDir>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -70,12 +71,12 @@ class TesteComandosEstilo : public QObject {
     }
     QStringList entradas() const {
         QStringList textos;
-        for (QAction* item : &janela->menu_reabrir()->actions())
+        for (QAction* item : janela->menu_reabrir().actions())
             textos << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return textos;
     }
     bool habilitada(const char* nome) const {
-        return &janela->acoes()->atualizar(janela->acao(QString::fromLatin1(nome)));
+        return janela->acoes().atualizar(janela->acao(QString::fromLatin1(nome)));
     }
     void abrir(const QString& arquivo) {
         dialogos::proximo_arquivo(arquivo);
@@ -287,7 +288,7 @@ class TesteComandosEstilo : public QObject {
         QCOMPARE(entradas().size(), 6);
 
         QFile::remove(arquivos[3]);
-        &janela->menu_reabrir()->actions()[2]->trigger();
+        janela->menu_reabrir().actions()[2]->trigger();
         QCOMPARE(dialogos::mensagens_mostradas(),
                  QStringList{"Quilmaro 1.0|O arquivo não existe. Ele pode ter sido excluido ou "
                              "movido para outro diretório. Por precaução ele será excluído desta "
@@ -296,7 +297,7 @@ class TesteComandosEstilo : public QObject {
                                           "&3 " + arquivos[1], "-", "&Limpar Lista"}));
 
         pagina_sem_bloco();
-        &janela->menu_reabrir()->actions()[2]->trigger();
+        janela->menu_reabrir().actions()[2]->trigger();
         QCOMPARE(entradas().first(), "&1 " + arquivos[1]);
         QCOMPARE(janela->arquivo_estilo(), arquivos[1]);
         QCOMPARE(escritas->novas(), 1);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "comum/pasta_temporaria.h"
 #include "estilos/arquivo_estilo.h"
 #include "ui/base/dialogos.h"
-#include "ui/janela/frm_principal.h"
+#include "ui/programa.h"
 
 using namespace qlmr;
 
@@ -37,7 +38,7 @@ class TesteParametroAbrir : public QObject {
         QCOMPARE(janela.arquivo_estilo(), arquivo_);
         QCOMPARE(janela.windowTitle(), QStringLiteral("Quilmaro Profissional 1.0a - estilo.qlr"));
         QVERIFY(janela.painel_estado(1).startsWith("Nome do Arquivo: estilo.qlr  -  Tamanho: "));
-        QCOMPARE(&janela.menu_reabrir()->actions().first()->text(), "&1 " + arquivo_);
+        QCOMPARE(janela.menu_reabrir().actions().first()->text(), "&1 " + arquivo_);
         QVERIFY(janela.painel().previa_ativa);
         QCOMPARE(janela.pagina_atual(), janela.pagina_padrao());
         const std::string pagina = teste::ler(janela.pagina_padrao().toStdString());

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QWebEnginePage>
 
 #include "comum/pasta_temporaria.h"
@@ -97,7 +98,7 @@ void TTesteJanela::inicio_mostra_a_pagina_padrao() {
 
 void TTesteJanela::acoes_em_ordem_com_atalhos() {
     QStringList nomes;
-    for (QAction* a : &janela_->acoes()->acoes()) nomes << a->objectName();
+    for (QAction* a : janela_->acoes().acoes()) nomes << a->objectName();
     QCOMPARE(nomes,
              (QStringList{"restaurar",     "inserir",          "limpar_config", "salvar_como",
                           "abrir",         "salvar",           "novo",          "parametro_abrir",
@@ -119,9 +120,9 @@ void TTesteJanela::acoes_em_ordem_com_atalhos() {
 
 void TTesteJanela::barra_de_ferramentas_com_dicas() {
     QStringList botoes;
-    for (QAction* a : janela_->barra_ferramentas->actions()) {
+    for (QAction* a : janela_->findChild<QToolBar*>("barra_ferramentas")->actions()) {
         if (a->isSeparator()) continue;
-        QWidget* botao = janela_->barra_ferramentas->widgetForAction(a);
+        QWidget* botao = janela_->findChild<QToolBar*>("barra_ferramentas")->widgetForAction(a);
         botoes << botao->objectName() + "|" + a->toolTip();
     }
     QCOMPARE(botoes,
@@ -216,14 +217,14 @@ void TTesteJanela::link_local_muda_a_pagina_e_endereco_web_nao() {
     teste::gravar(pasta_ / "d.html", "<p>d</p>\n");
     escolher(caminho("c.html"));
     QTRY_COMPARE(j.previa().url(), QUrl::fromLocalFile(caminho("c.html")));
-    QSignalSpy navegacoes(j.previa(), &TPrevia::antes_navegar);
+    QSignalSpy navegacoes(&j.previa(), &TPrevia::antes_navegar);
     j.previa().page()->runJavaScript("document.querySelector('a').click()");
     QTRY_COMPARE(j.seletor().text(), caminho("d.html"));
     QCOMPARE(j.editor().linhas(), (QStringList{"<a href='d.html'>d</a>", ""}));
     // Saving the source now writes the page it came from, not the one the link led to.
     j.editor().moveCursor(QTextCursor::End);
     j.editor().insertPlainText("<p>c</p>");
-    QSignalSpy carregou(j.previa(), &QWebEngineView::loadFinished);
+    QSignalSpy carregou(&j.previa(), &QWebEngineView::loadFinished);
     QVERIFY(j.executar_acao("edit_salvar"));
     QVERIFY(carregou.wait(30000));
     QCOMPARE(teste::ler(pasta_ / "c.html"), std::string("<a href='d.html'>d</a>\n<p>c</p>"));
@@ -261,7 +262,7 @@ void TTesteJanela::salvar_fonte_grava_os_bytes_e_fica_habilitado() {
     QVERIFY(!j.executar_acao("edit_salvar"));
     j.editor().moveCursor(QTextCursor::Start);
     j.editor().setFocus();
-    QTest::keyClicks(j.editor(), "X");
+    QTest::keyClicks(&j.editor(), "X");
     QVERIFY(j.executar_acao("edit_salvar"));
     QCOMPARE(teste::ler(pasta_ / "e.html"), std::string("Xum\rdois\r"));
     j.atualizar_acoes();

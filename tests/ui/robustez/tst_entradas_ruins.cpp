@@ -137,7 +137,7 @@ void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco() {
     qInfo("gerar_estilos ao digitar: %lld ms", digitar_codigo("#FF0000"));
     QVERIFY2(relatos_.isEmpty(), qPrintable(relatos_.join('\n')));
     QVERIFY(pagina_gerada(pagina.toStdString()));
-    QVERIFY(&janela_->acoes()->atualizar(janela_->acao("restaurar")));
+    QVERIFY(janela_->acoes().atualizar(janela_->acao("restaurar")));
 
     QElapsedTimer relogio;
     relogio.start();
