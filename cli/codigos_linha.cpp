@@ -1,9 +1,11 @@
 #include "cli/codigos_linha.h"
 
 #include <ostream>
+#include <system_error>
 
 #include "cli/erro_uso.h"
 #include "estilos/arquivo_estilo.h"
+#include "platform/arquivos.h"
 
 namespace qlmr::cli {
 
@@ -25,10 +27,22 @@ void aplicar_codigos(TCoresBarra& cores, const std::vector<std::string>& atribui
     }
 }
 
+void exigir_estilo_legivel(const std::string& arquivo) {
+    const int erro = erro_leitura(arquivo);
+    // A device could be read for ever, and a pipe only once.
+    const std::string motivo = erro                        ? std::generic_category().message(erro)
+                               : !arquivo_regular(arquivo) ? "not a regular file"
+                                                           : "";
+    if (!motivo.empty()) throw erro_uso("style file \"" + arquivo + "\": " + motivo);
+}
+
 TCoresBarra codigos_da_linha(const std::string& arquivo_estilo,
                              const std::vector<std::string>& atribuicoes) {
     TCoresBarra cores{};
-    if (!arquivo_estilo.empty()) cores = carregar_estilo(arquivo_estilo);
+    if (!arquivo_estilo.empty()) {
+        exigir_estilo_legivel(arquivo_estilo);
+        cores = carregar_estilo(arquivo_estilo);
+    }
     aplicar_codigos(cores, atribuicoes);
     recusar_quebras(cores);
     return cores;

@@ -12,7 +12,11 @@ namespace qlmr::cli {
 // Throws erro_uso for any other form.
 void aplicar_codigos(TCoresBarra& cores, const std::vector<std::string>& atribuicoes);
 
-// Codes of the style file (when given) with the assignments applied over them.
+// A style file that is missing, a folder, a device or unreadable is a usage error naming the
+// file and the reason; throws erro_uso.
+void exigir_estilo_legivel(const std::string& arquivo);
+
+// Codes of the style file (when given, and readable) with the assignments applied over them.
 TCoresBarra codigos_da_linha(const std::string& arquivo_estilo,
                              const std::vector<std::string>& atribuicoes);
 

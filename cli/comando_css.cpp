@@ -1,5 +1,5 @@
 // css: the snippet that draws the chosen colours in today's browsers.
-#include <iostream>
+#include <ostream>
 
 #include "cli/codigos_linha.h"
 #include "cli/comandos.h"
@@ -8,10 +8,11 @@
 
 namespace qlmr::cli {
 
-int comando_css(const std::string& arquivo_estilo, const std::vector<std::string>& codigos) {
+int comando_css(const std::string& arquivo_estilo, const std::vector<std::string>& codigos,
+                TSaidas saidas) {
     const TCoresBarra cores = codigos_da_linha(arquivo_estilo, codigos);
-    avisar_codigos_invalidos(cores, std::cerr);
-    std::cout << css_moderno(cores);
+    avisar_codigos_invalidos(cores, saidas.erros);
+    saidas.saida << css_moderno(cores);
     return saida_ok;
 }
 

@@ -1,11 +1,9 @@
 // inserir, restaurar and verificar: one engine operation over every page of a run.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <array>
+#include <atomic>
 #include <functional>
-#include <iostream>
+#include <ostream>
+#include <system_error>
 
 #include "cli/codigos_linha.h"
 #include "cli/comandos.h"
@@ -14,84 +12,149 @@
 #include "cli/lista_paginas.h"
 #include "engine/bloco_estilo.h"
 #include "engine/erros.h"
+#include "platform/arquivos.h"
 
 namespace qlmr::cli {
 
 namespace {
 
-// What one page gives on stdout; failures are thrown with the engine's texts.
-using TAcaoPagina = std::function<std::string(const std::string& pagina)>;
+// What was done to one page: named per page, and counted at the end of a run with -v.
+enum class TFeito { escrita, restaurada, com_bloco, sem_bloco, somente_leitura, falha };
 
-TResultado tratar_pagina(const std::string& pagina, const TAcaoPagina& acao) {
+struct TNomeFeito {
+    const char* na_linha;
+    const char* na_contagem;
+};
+
+constexpr TNomeFeito nomes_feito[] = {
+    {"written", "written"},
+    {"restored", "restored"},
+    {"has the block", "with the block"},
+    {"no block", "without a block"},
+    {"skipped as read-only", "skipped as read-only"},
+    {"failed", "failed"},
+};
+constexpr std::size_t total_feitos = std::size(nomes_feito);
+
+std::size_t indice(TFeito feito) { return static_cast<std::size_t>(feito); }
+
+std::string linha_feito(const std::string& pagina, TFeito feito) {
+    return pagina + ": " + nomes_feito[indice(feito)].na_linha + "\n";
+}
+
+// Workers count as they finish, so nothing else needs to travel with their results.
+class TContagem {
+  public:
+    void somar(TFeito feito) { ++contas_[indice(feito)]; }
+
+    // "3 written, 1 failed": each kind that happened, in a fixed order.
+    std::string texto() const {
+        std::string texto;
+        for (std::size_t i = 0; i < total_feitos; ++i)
+            if (const std::size_t n = contas_[i])
+                texto += (texto.empty() ? "" : ", ") + std::to_string(n) + " " +
+                         nomes_feito[i].na_contagem;
+        return (texto.empty() ? "0 pages" : texto) + "\n";
+    }
+
+  private:
+    std::array<std::atomic<std::size_t>, total_feitos> contas_{};
+};
+
+struct TRelatos {
+    bool por_pagina = false;
+    bool contagem = false;
+};
+
+TRelatos relatos_de(const TOpcoesPaginas& opcoes) { return {opcoes.detalhado, opcoes.detalhado}; }
+
+// What one page does; failures are thrown with the engine's texts.
+using TAcaoPagina = std::function<TFeito(const std::string& pagina)>;
+
+TResultado tratar_pagina(const std::string& pagina, const TAcaoPagina& acao, bool por_pagina,
+                         TContagem& contagem) {
     try {
-        return {false, acao(pagina), {}};
+        const TFeito feito = acao(pagina);
+        contagem.somar(feito);
+        return {false, por_pagina ? linha_feito(pagina, feito) : std::string(), {}};
     } catch (const std::exception& e) {
+        contagem.somar(TFeito::falha);
         return {true, {}, "qlmr: " + pagina + ": " + e.what() + "\n"};
     }
 }
 
-void relatar_lista(const TListaPaginas& lista) {
-    if (lista.somente_leitura > 0)
-        std::cerr << "qlmr: " << lista.somente_leitura
-                  << " read-only page(s) skipped in the searched folders\n";
-    if (lista.paginas.empty()) std::cerr << "qlmr: no pages found\n";
+void relatar_lista(const TListaPaginas& lista, bool por_pagina, TContagem& contagem,
+                   TSaidas saidas) {
+    for (const std::string& pagina : lista.somente_leitura) {
+        contagem.somar(TFeito::somente_leitura);
+        if (por_pagina) saidas.saida << linha_feito(pagina, TFeito::somente_leitura);
+    }
+    saidas.saida.flush();
+    if (!lista.somente_leitura.empty())
+        saidas.erros << "qlmr: " << lista.somente_leitura.size()
+                     << " read-only page(s) skipped in the searched folders\n";
+    if (lista.paginas.empty()) saidas.erros << "qlmr: no pages found\n";
 }
 
-int percorrer_paginas(const TOpcoesPaginas& opcoes, bool pular_somente_leitura,
-                      const TAcaoPagina& acao) {
+int percorrer_paginas(const TOpcoesPaginas& opcoes, bool pular_somente_leitura, TRelatos relatos,
+                      TSaidas saidas, const TAcaoPagina& acao) {
     const TListaPaginas lista =
         listar_paginas(opcoes.caminhos, opcoes.subpastas, pular_somente_leitura);
-    relatar_lista(lista);
+    TContagem contagem;
+    relatar_lista(lista, relatos.por_pagina, contagem, saidas);
     bool alguma_falhou = false;
     executar_em_ordem(
         lista.paginas.size(), opcoes.trabalhos,
-        [&](std::size_t i) { return tratar_pagina(lista.paginas[i], acao); },
+        [&](std::size_t i) {
+            return tratar_pagina(lista.paginas[i], acao, relatos.por_pagina, contagem);
+        },
         [&](const TResultado& resultado) {
-            std::cout << resultado.saida;
+            saidas.saida << resultado.saida;
             // A terminal shows both streams: keep an error after the lines that came before it.
-            if (!resultado.erros.empty()) std::cout.flush();
-            std::cerr << resultado.erros;
+            if (!resultado.erros.empty()) saidas.saida.flush();
+            saidas.erros << resultado.erros;
             alguma_falhou = alguma_falhou || resultado.falhou;
         });
-    std::cout.flush();
+    if (relatos.contagem) saidas.saida << contagem.texto();
+    saidas.saida.flush();
     return alguma_falhou ? saida_falha : saida_ok;
-}
-
-std::string relato(bool detalhado, const std::string& pagina, const char* feito) {
-    return detalhado ? pagina + ": " + feito + "\n" : std::string();
 }
 
 // The marker test answers "no" for a page it cannot read; a user asking about a missing page
 // must hear that it is missing.
 void exigir_leitura(const std::string& pagina) {
-    const int arquivo = ::open(pagina.c_str(), O_RDONLY | O_CLOEXEC);
-    if (arquivo < 0) throw erro_arquivo(texto_erro_abrir(pagina, std::strerror(errno)));
-    ::close(arquivo);
+    if (const int erro = erro_leitura(pagina))
+        throw erro_arquivo(texto_erro_abrir(pagina, std::generic_category().message(erro)));
 }
 
 }  // namespace
 
-int comando_inserir(const TOpcoesPaginas& opcoes) {
+int comando_inserir(const TOpcoesPaginas& opcoes, TSaidas saidas) {
+    // Without either, every page would get seven empty declarations.
+    if (opcoes.arquivo_estilo.empty() && opcoes.codigos.empty())
+        throw erro_uso("inserir needs the codes: a style file (-e), codes (-c), or both");
     const TCoresBarra cores = codigos_da_linha(opcoes.arquivo_estilo, opcoes.codigos);
-    avisar_codigos_invalidos(cores, std::cerr);
-    return percorrer_paginas(opcoes, true, [&](const std::string& pagina) {
-        gerar_estilos(pagina, cores);
-        return relato(opcoes.detalhado, pagina, "block written");
-    });
+    avisar_codigos_invalidos(cores, saidas.erros);
+    return percorrer_paginas(opcoes, true, relatos_de(opcoes), saidas,
+                             [&](const std::string& pagina) {
+                                 gerar_estilos(pagina, cores);
+                                 return TFeito::escrita;
+                             });
 }
 
-int comando_restaurar(const TOpcoesPaginas& opcoes) {
-    return percorrer_paginas(opcoes, true, [&](const std::string& pagina) {
-        restaurar_pagina(pagina);
-        return relato(opcoes.detalhado, pagina, "restored");
-    });
+int comando_restaurar(const TOpcoesPaginas& opcoes, TSaidas saidas) {
+    return percorrer_paginas(opcoes, true, relatos_de(opcoes), saidas,
+                             [](const std::string& pagina) {
+                                 restaurar_pagina(pagina);
+                                 return TFeito::restaurada;
+                             });
 }
 
 // Reading needs no write permission, so read-only pages are reported like the others.
-int comando_verificar(const TOpcoesPaginas& opcoes) {
-    return percorrer_paginas(opcoes, false, [](const std::string& pagina) {
+int comando_verificar(const TOpcoesPaginas& opcoes, TSaidas saidas) {
+    return percorrer_paginas(opcoes, false, {true, false}, saidas, [](const std::string& pagina) {
         exigir_leitura(pagina);
-        return pagina + (pagina_gerada(pagina) ? ": has the block\n" : ": no block\n");
+        return pagina_gerada(pagina) ? TFeito::com_bloco : TFeito::sem_bloco;
     });
 }
 

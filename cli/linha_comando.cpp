@@ -7,7 +7,7 @@
 
 namespace qlmr::cli {
 
-TLinhaComando::TLinhaComando() : app(descricao_programa(), "qlmr") {
+TLinhaComando::TLinhaComando(TSaidas saidas) : app(descricao_programa(), "qlmr"), saidas_(saidas) {
     app.set_version_flag("--version", std::string("qlmr ") + QLMR_VERSAO);
     app.require_subcommand(1);
     app.footer(rodape_programa());
@@ -37,7 +37,8 @@ void TLinhaComando::preparar_paginas(CLI::App* sub, bool com_codigos, bool com_t
         sub->add_option("-j,--jobs", opcoes_.trabalhos, "Pages handled at once (default: cores)")
             ->type_name("N")
             ->check(CLI::Range(1u, 4096u));
-        sub->add_flag("-v,--verbose", opcoes_.detalhado, "Print each page handled");
+        sub->add_flag("-v,--verbose", opcoes_.detalhado,
+                      "Name each page with what was done to it, then count each kind");
     }
     sub->footer(rodape_paginas(sub->get_name()));
 }
@@ -45,7 +46,10 @@ void TLinhaComando::preparar_paginas(CLI::App* sub, bool com_codigos, bool com_t
 void TLinhaComando::opcao_estilo(CLI::App* sub) {
     sub->add_option("-e,--style", opcoes_.arquivo_estilo, "Take the codes from a style file")
         ->type_name("ESTILO.qlr")
-        ->check(CLI::ExistingFile);
+        // What is wrong with a file is told when it is read; an empty name names no file.
+        ->check([](const std::string& nome) {
+            return nome.empty() ? std::string("a style file name can't be empty") : std::string();
+        });
 }
 
 // One value per -c, so that the pages after it are not taken as more codes.
@@ -71,11 +75,11 @@ void TLinhaComando::preparar_css() {
 }
 
 int TLinhaComando::executar() {
-    if (inserir_->parsed()) return comando_inserir(opcoes_);
-    if (restaurar_->parsed()) return comando_restaurar(opcoes_);
-    if (verificar_->parsed()) return comando_verificar(opcoes_);
-    if (estilo_->parsed()) return comando_estilo(arquivo_, opcoes_.codigos);
-    return comando_css(opcoes_.arquivo_estilo, opcoes_.codigos);
+    if (inserir_->parsed()) return comando_inserir(opcoes_, saidas_);
+    if (restaurar_->parsed()) return comando_restaurar(opcoes_, saidas_);
+    if (verificar_->parsed()) return comando_verificar(opcoes_, saidas_);
+    if (estilo_->parsed()) return comando_estilo(arquivo_, opcoes_.codigos, saidas_);
+    return comando_css(opcoes_.arquivo_estilo, opcoes_.codigos, saidas_);
 }
 
 }  // namespace qlmr::cli

@@ -11,7 +11,7 @@ namespace qlmr::cli {
 
 class TLinhaComando {
   public:
-    TLinhaComando();
+    explicit TLinhaComando(TSaidas saidas);
     // Runs the subcommand that was parsed; returns the exit status.
     int executar();
 
@@ -24,6 +24,7 @@ class TLinhaComando {
     void preparar_estilo();
     void preparar_css();
 
+    TSaidas saidas_;
     TOpcoesPaginas opcoes_;
     std::string arquivo_;
     CLI::App* inserir_ = nullptr;

@@ -36,7 +36,7 @@ class TColetor {
 
     void achado(const std::string& arquivo) {
         if (pular_somente_leitura_ && somente_leitura(arquivo))
-            ++lista_.somente_leitura;
+            lista_.somente_leitura.push_back(arquivo);
         else
             pagina(arquivo);
     }

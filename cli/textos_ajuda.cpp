@@ -46,7 +46,8 @@ std::string rodape_programa() {
            "  qlmr restaurar -r site/\n"
            "  qlmr estilo azul.qlr -c 6=#000080\n"
            "  qlmr css -e azul.qlr > barra.css\n\n"
-           "Exit status: 0 all went well, 1 a page or file failed, 2 bad usage.\n"
+           "Exit status: 0 all went well, 1 a page or file failed, 2 bad usage (an unknown\n"
+           "command, a missing or unusable style file, inserir without codes).\n"
            "Run 'qlmr COMMAND --help' for the options of a command.";
 }
 
@@ -55,10 +56,17 @@ std::string rodape_paginas(const std::string& comando) {
         "\nA folder is searched for *.htm and *.html (letters in any case); read-only pages\n"
         "found in folders are skipped and counted. Pages are handled in parallel; output keeps\n"
         "the order of the page list. One failing page does not stop the others.\n";
+    if (comando != "verificar")
+        texto += "With -v each page is named with what was done to it (" +
+                 std::string(comando == "inserir" ? "written" : "restored, no block") +
+                 ",\nskipped as read-only; errors go to standard error), and the last line counts\n"
+                 "each kind.\n";
     if (comando == "inserir")
         texto +=
-            "Codes come from -e first, then each -c sets one slot; they are written as\n"
-            "given, with a warning for a code that is neither empty nor #RRGGBB.\n\n"
+            "Codes come from -e first, then each -c sets one slot; at least one of the two is\n"
+            "needed. They are written as given, with a warning for a code that is neither\n"
+            "empty nor #RRGGBB. A style file that is missing, a folder, a device or unreadable\n"
+            "is a usage error.\n\n"
             "Example:\n  qlmr inserir -r -e azul.qlr -c 3= site/";
     else
         texto += "\nExample:\n  qlmr " + comando + " -r site/";
@@ -67,7 +75,8 @@ std::string rodape_paginas(const std::string& comando) {
 
 std::string rodape_estilo() {
     return "\nPrints c_01=CODE ... c_07=CODE. With -c the slots given are written first; a\n"
-           "missing file is created, other content of an existing file is kept.\n\n"
+           "missing file is created, other content of an existing file is kept. A file that\n"
+           "is a folder, a device or unreadable is a usage error.\n\n"
            "Example:\n  qlmr estilo azul.qlr -c 1=#0000FF -c 7=";
 }
 

@@ -192,6 +192,20 @@ bool arquivo_existe(const std::string& caminho) {
     return !caminho.empty() && ::lstat(caminho.c_str(), &dados) == 0;
 }
 
+int erro_leitura(const std::string& caminho) {
+    // A terminal opened here must not become the controlling one.
+    TDescritor arquivo(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (arquivo.fd() < 0) return errno;
+    struct stat dados {};
+    if (::fstat(arquivo.fd(), &dados) != 0) return errno;
+    return S_ISDIR(dados.st_mode) ? EISDIR : 0;
+}
+
+bool arquivo_regular(const std::string& caminho) {
+    struct stat dados {};
+    return ::stat(caminho.c_str(), &dados) == 0 && S_ISREG(dados.st_mode);
+}
+
 bool somente_leitura(const std::string& caminho) {
     struct stat dados {};
     return ::stat(caminho.c_str(), &dados) != 0 || (dados.st_mode & 0222) == 0;

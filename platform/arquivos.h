@@ -33,6 +33,13 @@ void substituir_arquivo(const std::string& caminho, std::string_view bytes);
 // A symbolic link is an entry of its folder, so it counts even when its target is gone.
 bool arquivo_existe(const std::string& caminho);
 
+// Why the file can't be read: the errno of opening it for reading, EISDIR for a folder, or 0
+// when it can. Reads nothing and does not wait on a pipe.
+int erro_leitura(const std::string& caminho);
+
+// Yes for a plain file, after symbolic links: not a folder, device, pipe or socket.
+bool arquivo_regular(const std::string& caminho);
+
 // The analogue of the read-only attribute: no write permission bit at all, or no facts at all.
 bool somente_leitura(const std::string& caminho);
 

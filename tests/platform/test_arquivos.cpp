@@ -200,6 +200,40 @@ TEST(fatos_do_arquivo, existe_somente_leitura_e_tamanho) {
     }
 }
 
+// What keeps a file from being read whole, asked without reading it: a pipe with no writer
+// answers at once instead of hanging the caller.
+TEST(fatos_do_arquivo, erro_de_leitura_e_arquivo_regular) {
+    TPastaTemporaria pasta;
+    gravar(pasta / "f", "x");
+    gravar(pasta / "fechado", "x");
+    ::chmod((pasta / "fechado").c_str(), 0);
+    ASSERT_EQ(::mkfifo((pasta / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(pasta / "f", pasta.caminho() / "ligacao");
+    // Root reads a file without permission bits all the same.
+    const int fechado = ::geteuid() == 0 ? 0 : EACCES;
+    struct TCaso {
+        std::string caminho;
+        int erro;
+        bool regular;
+    };
+    const TCaso casos[] = {
+        {pasta / "f", 0, true},
+        {pasta / "ligacao", 0, true},
+        {pasta / "fechado", fechado, true},
+        {pasta / "falta", ENOENT, false},
+        {pasta / "f/dentro", ENOTDIR, false},
+        {pasta.caminho().string(), EISDIR, false},
+        {pasta / "fifo", 0, false},
+        {"/dev/null", 0, false},
+        {"", ENOENT, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        EXPECT_EQ(erro_leitura(caso.caminho), caso.erro);
+        EXPECT_EQ(arquivo_regular(caso.caminho), caso.regular);
+    }
+}
+
 TEST(fatos_do_arquivo, data_de_criacao_quando_registrada) {
     TPastaTemporaria pasta;
     const std::int64_t antes = std::time(nullptr);
