@@ -76,11 +76,16 @@ void recusar_sem_escrita(const std::string& alvo, const struct stat& dados) {
     if (::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0) falhar(errno, alvo);
 }
 
-// Only called when the owner and group can be given back (see troca_muda_identidade).
+// Only called when the owner and group can be given back (see troca_muda_identidade). Root
+// gives both back; anyone else only a group that differs (a setgid folder, another of the user's
+// groups), so file systems without owners still take the write.
 void copiar_dono_e_modo(int fd, const struct stat* original, const std::string& temporario) {
+    struct stat novo {};
+    if (original && ::fstat(fd, &novo) != 0) falhar(errno, temporario);
+    const bool root = ::geteuid() == 0;
     // Owner first: a change of owner clears the set-id bits the mode then puts back.
-    if (original &&
-        ::fchown(fd, ::geteuid() == 0 ? original->st_uid : uid_t(-1), original->st_gid) != 0)
+    if (original && (root || novo.st_gid != original->st_gid) &&
+        ::fchown(fd, root ? original->st_uid : uid_t(-1), original->st_gid) != 0)
         falhar(errno, temporario);
     mode_t modo = original ? (original->st_mode & 07777) : (0666 & ~mascara_criacao());
     if (::fchmod(fd, modo) != 0) falhar(errno, temporario);

@@ -54,11 +54,12 @@ class gravacao_no_lugar : public ::testing::Test {
     std::string estado;
 };
 
-// Runs `operacao` in a child as an ordinary user; returns its exit code.
-int como_usuario_comum(const std::function<bool()>& operacao) {
+// Runs `operacao` in a child as an ordinary user (a member of `grupo_extra` too, when given);
+// returns its exit code.
+int como_usuario_comum(const std::function<bool()>& operacao, gid_t grupo_extra = ninguem) {
     pid_t filho = ::fork();
     if (filho == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem) != 0 || ::setuid(ninguem) != 0)
+        if (::setgroups(1, &grupo_extra) != 0 || ::setgid(ninguem) != 0 || ::setuid(ninguem) != 0)
             ::_exit(2);
         bool certo = false;
         try {
@@ -154,6 +155,29 @@ TEST_F(gravacao_no_lugar, pagina_de_outro_dono_continua_dele) {
     EXPECT_EQ(fatos(pagina).st_gid, 0u);
     EXPECT_EQ(fatos(pagina).st_mode & 07777, 0666u);
     EXPECT_TRUE(sem_diarios());
+}
+
+// The user's own page in another of the user's groups keeps that group, and is still renamed.
+TEST_F(gravacao_no_lugar, grupo_do_usuario_volta_pela_troca) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a user with a second group";
+    constexpr gid_t outro_grupo = 4242;
+    const std::string pagina = pasta / "p.html";
+    gravar(pagina, "velho");
+    ::chown(pagina.c_str(), ninguem, outro_grupo);
+    ::chmod(pagina.c_str(), 0664);
+    const ino_t inode = fatos(pagina).st_ino;
+    EXPECT_EQ(como_usuario_comum(
+                  [&] {
+                      substituir_arquivo(pagina, "novo");
+                      return true;
+                  },
+                  outro_grupo),
+              0);
+    EXPECT_EQ(ler(pagina), "novo");
+    EXPECT_NE(fatos(pagina).st_ino, inode);
+    EXPECT_EQ(fatos(pagina).st_uid, ninguem);
+    EXPECT_EQ(fatos(pagina).st_gid, outro_grupo);
+    EXPECT_EQ(fatos(pagina).st_mode & 07777, 0664u);
 }
 
 // A write that fails half way (the file size limit) puts the old bytes back and leaves no journal.
