@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -97,18 +99,43 @@ TEST_F(gravacao_no_lugar, pagina_sem_ligacoes_ainda_e_trocada_pelo_nome) {
     EXPECT_NE(fatos(pagina).st_ino, inode);
 }
 
-TEST_F(gravacao_no_lugar, atributos_estendidos_ficam) {
-    const std::string pagina = pasta / "p.html";
-    gravar(pagina, "velho");
-    if (::setxattr(pagina.c_str(), "user.autor", "ana", 3, 0) != 0)
-        GTEST_SKIP() << "this file system keeps no user attributes";
-    const ino_t inode = fatos(pagina).st_ino;
-    substituir_arquivo(pagina, "novo");
-    EXPECT_EQ(ler(pagina), "novo");
-    EXPECT_EQ(fatos(pagina).st_ino, inode);
-    char valor[8] = {};
-    EXPECT_EQ(::getxattr(pagina.c_str(), "user.autor", valor, sizeof valor), 3);
-    EXPECT_STREQ(valor, "ana");
+// An access ACL as the kernel stores it: version 2, then (tag, permissions, id) entries.
+std::string acl_de_acesso() {
+    struct TEntrada {
+        std::uint16_t tag, permissoes;
+        std::uint32_t id;
+    };
+    const std::uint32_t versao = 2;
+    const TEntrada entradas[] = {
+        {0x01, 6, ~0u}, {0x02, 6, 4321}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    std::string valor(reinterpret_cast<const char*>(&versao), sizeof versao);
+    valor.append(reinterpret_cast<const char*>(entradas), sizeof entradas);
+    return valor;
+}
+
+// ACLs are extended attributes too; either kind makes the page be written in place.
+TEST_F(gravacao_no_lugar, acls_e_atributos_estendidos_ficam) {
+    const std::pair<std::string, std::string> atributos[] = {
+        {"user.autor", "ana"}, {"system.posix_acl_access", acl_de_acesso()}};
+    for (const auto& [nome, valor] : atributos) {
+        SCOPED_TRACE(nome);
+        const std::string pagina = pasta / "p.html";
+        fs::remove(pagina);
+        gravar(pagina, "velho");
+        if (::setxattr(pagina.c_str(), nome.c_str(), valor.data(), valor.size(), 0) != 0) {
+            std::printf("skipped %s: this file system does not keep it\n", nome.c_str());
+            continue;
+        }
+        const ino_t inode = fatos(pagina).st_ino;
+        substituir_arquivo(pagina, "novo");
+        EXPECT_EQ(ler(pagina), "novo");
+        EXPECT_EQ(fatos(pagina).st_ino, inode);
+        std::string lido(valor.size() + 8, '\0');
+        const ssize_t tamanho = ::getxattr(pagina.c_str(), nome.c_str(), lido.data(), lido.size());
+        ASSERT_GE(tamanho, 0);
+        lido.resize(static_cast<std::size_t>(tamanho));
+        EXPECT_EQ(lido, valor);
+    }
     EXPECT_TRUE(sem_diarios());
 }
 
