@@ -1,6 +1,5 @@
 #include "platform/armazem_config.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
+#include "platform/pastas_usuario.h"
 #include "platform/texto_ini.h"
 
 namespace qlmr {
@@ -22,22 +22,6 @@ std::string com_extensao_ini(const std::string& caminho) {
     const std::string nome = nome_arquivo(caminho);
     if (nome.empty() || nome.find('.') != std::string::npos) return caminho;
     return caminho + ".INI";
-}
-
-std::string pasta_pessoal() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* conta = getpwuid(getuid()); conta != nullptr && conta->pw_dir != nullptr) {
-        return conta->pw_dir;
-    }
-    return "/";
-}
-
-// A relative or empty XDG variable is to be ignored, as the base directory rules say.
-std::string pasta_base_xdg(const char* variavel, const char* padrao_sob_home) {
-    if (const char* valor = std::getenv(variavel); valor != nullptr && valor[0] == '/') {
-        return incluir_barra(valor);
-    }
-    return incluir_barra(pasta_pessoal()) + padrao_sob_home;
 }
 
 bool falta_arquivo(const std::system_error& erro) {

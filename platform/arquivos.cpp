@@ -11,34 +11,14 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/descritores.h"
+#include "platform/gravacao_no_lugar.h"
+#include "platform/identidade_arquivo.h"
+#include "platform/temporarios.h"
+
 namespace qlmr {
 
 namespace {
-
-[[noreturn]] void falhar(int erro, const std::string& caminho) {
-    throw std::system_error(erro, std::system_category(), caminho);
-}
-
-// Closes on every path out, so a throw never leaks a descriptor.
-class TDescritor {
-  public:
-    explicit TDescritor(int fd) : fd_(fd) {}
-    ~TDescritor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    TDescritor(const TDescritor&) = delete;
-    TDescritor& operator=(const TDescritor&) = delete;
-    int fd() const { return fd_; }
-    // Closing can report a late write error (NFS, full disk); it must not be lost.
-    int fechar() {
-        int resultado = ::close(fd_);
-        fd_ = -1;
-        return resultado;
-    }
-
-  private:
-    int fd_;
-};
 
 int abrir_para_leitura(const std::string& caminho, int extra) {
     int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | extra);
@@ -59,21 +39,6 @@ std::size_t ler_ate(int fd, char* destino, std::size_t quantos, const std::strin
     return lidos;
 }
 
-void gravar_tudo(int fd, std::string_view bytes, const std::string& caminho) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) falhar(errno, caminho);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-std::string pasta_de(const std::string& caminho) {
-    auto barra = caminho.rfind('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : caminho.substr(0, barra);
-}
-
 // The file a chain of symbolic links ends at, even when that file does not exist yet.
 std::string destino_final(std::string caminho) {
     for (int saltos = 0; saltos < 40; ++saltos) {
@@ -84,7 +49,7 @@ std::string destino_final(std::string caminho) {
             falhar(errno, caminho);
         }
         std::string proximo(alvo, static_cast<std::size_t>(n));
-        if (!proximo.starts_with('/')) proximo.insert(0, incluir_barra(pasta_de(caminho)));
+        if (!proximo.starts_with('/')) proximo.insert(0, incluir_barra(pasta_do_arquivo(caminho)));
         caminho = std::move(proximo);
     }
     falhar(ELOOP, caminho);
@@ -112,9 +77,16 @@ void recusar_sem_escrita(const std::string& alvo, const struct stat& dados) {
     if (::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0) falhar(errno, alvo);
 }
 
+// Only called when the owner and group can be given back (see troca_muda_identidade). Root
+// gives both back; anyone else only a group that differs (a setgid folder, another of the user's
+// groups), so file systems without owners still take the write.
 void copiar_dono_e_modo(int fd, const struct stat* original, const std::string& temporario) {
+    struct stat novo {};
+    if (original && ::fstat(fd, &novo) != 0) falhar(errno, temporario);
+    const bool root = ::geteuid() == 0;
     // Owner first: a change of owner clears the set-id bits the mode then puts back.
-    if (original && ::geteuid() == 0 && ::fchown(fd, original->st_uid, original->st_gid) != 0)
+    if (original && (root || novo.st_gid != original->st_gid) &&
+        ::fchown(fd, root ? original->st_uid : uid_t(-1), original->st_gid) != 0)
         falhar(errno, temporario);
     mode_t modo = original ? (original->st_mode & 07777) : (0666 & ~mascara_criacao());
     if (::fchmod(fd, modo) != 0) falhar(errno, temporario);
@@ -126,6 +98,14 @@ void preencher_temporario(TDescritor& temporario, const std::string& nome, std::
     gravar_tudo(temporario.fd(), bytes, nome);
     copiar_dono_e_modo(temporario.fd(), original, nome);
     if (temporario.fechar() != 0) falhar(errno, nome);
+}
+
+// A journal outlives the working folder it was written from.
+std::string absoluto(const std::string& caminho) {
+    std::error_code erro;
+    auto completo = std::filesystem::absolute(caminho, erro);
+    if (erro) falhar(erro.value(), caminho);
+    return completo.string();
 }
 
 template <class TBuffer>
@@ -172,9 +152,13 @@ void substituir_arquivo(const std::string& caminho, std::string_view bytes) {
     const bool existe = ::stat(alvo.c_str(), &dados) == 0;
     if (!existe && errno != ENOENT) falhar(errno, alvo);
     if (existe) recusar_sem_escrita(alvo, dados);
+    if (existe && troca_muda_identidade(alvo, dados)) return gravar_no_lugar(absoluto(alvo), bytes);
 
-    // A writer killed before the rename leaves this hidden file behind, never a torn page.
-    std::string temporario = incluir_barra(pasta_de(alvo)) + ".qlmr-XXXXXX";
+    // A writer killed before the rename leaves this hidden file behind, never a torn page; the
+    // next writer into the folder removes it.
+    const std::string pasta = pasta_do_arquivo(alvo);
+    remover_temporarios_mortos_uma_vez(pasta);
+    std::string temporario = modelo_temporario(pasta);
     TDescritor arquivo(::mkostemp(temporario.data(), O_CLOEXEC));
     if (arquivo.fd() < 0) falhar(errno, alvo);
     try {
@@ -231,15 +215,6 @@ std::string pasta_programa() {
     auto programa = std::filesystem::read_symlink("/proc/self/exe", erro);
     auto pasta = erro ? std::filesystem::current_path() : programa.parent_path();
     return incluir_barra(pasta.string());
-}
-
-std::string incluir_barra(const std::string& pasta) {
-    return pasta.ends_with('/') ? pasta : pasta + '/';
-}
-
-std::string nome_arquivo(const std::string& caminho) {
-    auto barra = caminho.rfind('/');
-    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
 }
 
 }  // namespace qlmr

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/memoria_grande.h"
+#include "platform/nomes_caminho.h"  // for the callers that take both
 
 namespace qlmr {
 
@@ -21,12 +22,16 @@ TBytesGrandes ler_arquivo_grande(const std::string& caminho);
 // std::system_error (the errno) when it can't be read.
 std::string ler_inicio_arquivo(const std::string& caminho, std::size_t maximo);
 
-// Replaces the file's content with `bytes` so that a reader (or a crash) never sees a torn file:
-// the bytes go to a temporary file in the same folder, which is renamed over the target. A
-// symbolic link is written through to its target; permission bits (and owner, when allowed) are
-// kept. A file without any write permission bit is refused with EACCES before anything is
-// written. Throws std::system_error. A writer killed before the rename leaves a hidden
-// ".qlmr-XXXXXX" file beside the target (the target itself stays whole); it is safe to delete.
+// Replaces the file's content with `bytes` so that a reader (or a crash) never finds it torn.
+// Usually the bytes go to a temporary file in the same folder, which is renamed over the target;
+// permission bits, owner (when root) and group are kept. Where that rename would change the file
+// (see troca_muda_identidade: another owner, hard links, ACLs or extended attributes, a folder
+// that can't be written) the file is written in place under a rollback journal instead (see
+// gravar_no_lugar; recuperar_diarios finishes what a killed writer left). A symbolic link is
+// written through to its target. A file without any write permission bit is refused with EACCES
+// before anything is written. Throws std::system_error. A writer killed before the rename leaves
+// a hidden ".qlmr-<pid>-XXXXXX" file beside the target (the target itself stays whole); the next
+// writer into that folder removes it once that pid no longer runs.
 void substituir_arquivo(const std::string& caminho, std::string_view bytes);
 
 // Yes when a file or folder exists at the path (no prompts, no following of dangling links).
@@ -52,11 +57,5 @@ std::optional<std::int64_t> data_criacao(const std::string& caminho);
 
 // Folder of the running executable, with a trailing "/".
 std::string pasta_programa();
-
-// Appends "/" to a folder path that does not end with one.
-std::string incluir_barra(const std::string& pasta);
-
-// Name without its folder.
-std::string nome_arquivo(const std::string& caminho);
 
 }  // namespace qlmr

@@ -1,4 +1,5 @@
-// qlmr inserir -r killed at random moments: every page is found whole, never torn.
+// qlmr inserir -r killed at random moments: every page is found whole, never torn; pages written
+// in place (each hard-linked to a second name) are whole once the interrupted writes are put back.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -6,6 +7,7 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "comum/pasta_temporaria.h"
+#include "platform/recuperacao_diarios.h"
 
 extern char** environ;
 
@@ -25,8 +28,15 @@ namespace {
 namespace fs = std::filesystem;
 using TArvore = std::map<std::string, std::string>;  // path under the root -> bytes
 
-constexpr int total_paginas = 300;
-constexpr int rodadas = 40;
+// Pages written in place are flushed to disk one by one (journal, its folder, the page), so that
+// tree is smaller to keep the run short.
+struct TEnsaio {
+    bool ligadas;
+    int paginas;
+    int rodadas;
+};
+constexpr TEnsaio trocadas_pelo_nome{false, 300, 40};
+constexpr TEnsaio gravadas_no_lugar{true, 48, 24};
 
 const std::vector<std::string> codigos = {"-c", "1=#FF0000", "-c", "4=#003366", "-c", "7=#000080"};
 
@@ -49,7 +59,7 @@ std::string pagina(int numero) {
     return texto;
 }
 
-TArvore arvore_original() {
+TArvore arvore_original(int total_paginas) {
     TArvore arvore;
     for (int i = 0; i < total_paginas; ++i) {
         const std::string pasta =
@@ -59,21 +69,42 @@ TArvore arvore_original() {
     return arvore;
 }
 
-void escrever_arvore(const fs::path& raiz, const TArvore& arvore) {
+// The second name of a page, outside the folder qlmr walks, so each page is written once.
+fs::path ligacao_de(const fs::path& raiz, const std::string& caminho) {
+    std::string nome = caminho;
+    std::replace(nome.begin(), nome.end(), '/', '_');
+    return raiz / "ligacoes" / nome;
+}
+
+// With `ligadas`, every page gets a second hard link, so qlmr writes it in place.
+void escrever_arvore(const fs::path& raiz, const TArvore& arvore, bool ligadas) {
     std::error_code erro;
-    fs::remove_all(raiz, erro);
+    fs::remove_all(raiz / "site", erro);
+    fs::remove_all(raiz / "ligacoes", erro);
     for (const auto& [caminho, bytes] : arvore) {
         fs::create_directories((raiz / caminho).parent_path());
         gravar((raiz / caminho).string(), bytes);
+        if (!ligadas) continue;
+        fs::create_directories(raiz / "ligacoes");
+        fs::create_hard_link(raiz / caminho, ligacao_de(raiz, caminho));
     }
 }
 
 TArvore ler_arvore(const fs::path& raiz) {
     TArvore arvore;
-    for (const auto& entrada : fs::recursive_directory_iterator(raiz))
+    for (const auto& entrada : fs::recursive_directory_iterator(raiz / "site"))
         if (entrada.is_regular_file())
             arvore[fs::relative(entrada.path(), raiz).string()] = ler(entrada.path().string());
     return arvore;
+}
+
+// An in-place write keeps the page one file under both of its names.
+void conferir_ligacoes(const fs::path& raiz, const TArvore& arvore, int rodada) {
+    for (const auto& [caminho, bytes] : arvore) {
+        std::error_code erro;
+        EXPECT_TRUE(fs::equivalent(raiz / caminho, ligacao_de(raiz, caminho), erro))
+            << "rodada " << rodada << ": ligação desfeita " << caminho;
+    }
 }
 
 pid_t iniciar_qlmr(std::vector<std::string> argumentos) {
@@ -115,15 +146,38 @@ struct TEstadosAceitos {
     TArvore original, completa, sem_bloco;
 };
 
-TEstadosAceitos preparar_estados(const fs::path& pasta) {
-    TEstadosAceitos estados{arvore_original(), {}, {}};
-    escrever_arvore(pasta, estados.original);
+TEstadosAceitos preparar_estados(const fs::path& pasta, int paginas) {
+    TEstadosAceitos estados{arvore_original(paginas), {}, {}};
+    escrever_arvore(pasta, estados.original, false);
     EXPECT_EQ(executar_qlmr({"restaurar", "-r", (pasta / "site").string()}), 0);
     estados.sem_bloco = ler_arvore(pasta);
-    escrever_arvore(pasta, estados.original);
+    escrever_arvore(pasta, estados.original, false);
     EXPECT_EQ(executar_qlmr(inserir(pasta, "2")), 0);
     estados.completa = ler_arvore(pasta);
     return estados;
+}
+
+// Pages left neither old nor new by a kill; only an in-place write can leave one, until put back.
+int paginas_rasgadas(const TArvore& achada, const TEstadosAceitos& estados) {
+    int rasgadas = 0;
+    for (const auto& [caminho, bytes] : achada)
+        if (estados.original.contains(caminho) && bytes != estados.original.at(caminho) &&
+            bytes != estados.completa.at(caminho) && bytes != estados.sem_bloco.at(caminho))
+            ++rasgadas;
+    return rasgadas;
+}
+
+// What the next start of qlmr does first. Until qlmr calls it at start, the test calls it here;
+// then this may become a run of qlmr itself.
+std::vector<std::string> recuperar_como_no_inicio() { return recuperar_diarios(); }
+
+int arquivos_em(const fs::path& pasta) {
+    std::error_code erro;
+    if (!fs::exists(pasta, erro)) return 0;
+    int quantos = 0;
+    for (const auto& entrada : fs::directory_iterator(pasta))
+        if (entrada.is_regular_file()) ++quantos;
+    return quantos;
 }
 
 bool temporario_do_gravador(const std::string& caminho) {
@@ -160,34 +214,61 @@ unsigned semente() {
     return std::random_device{}();
 }
 
-TEST(morte_qlmr, paginas_ficam_inteiras_quando_o_processo_e_morto) {
+// Journals and kept bytes of this test stay in its own folder.
+class TEstadoDoTeste {
+  public:
+    explicit TEstadoDoTeste(const fs::path& pasta) : pasta_(pasta / "estado") {
+        ::setenv("XDG_STATE_HOME", pasta_.c_str(), 1);
+    }
+    ~TEstadoDoTeste() { ::unsetenv("XDG_STATE_HOME"); }
+    fs::path diarios() const { return pasta_ / "QLMR"; }
+    fs::path guardadas() const { return pasta_ / "QLMR" / "guardadas"; }
+
+  private:
+    fs::path pasta_;
+};
+
+void matar_no_meio(const TEnsaio& ensaio) {
+    const bool ligadas = ensaio.ligadas;
+    const int rodadas = ensaio.rodadas;
     TPastaTemporaria pasta;
-    const TEstadosAceitos estados = preparar_estados(pasta.caminho());
+    const TEstadoDoTeste estado(pasta.caminho());
+    const TEstadosAceitos estados = preparar_estados(pasta.caminho(), ensaio.paginas);
     ASSERT_NE(estados.completa, estados.original);
 
     // A whole run, timed, bounds the random moments of the kills.
-    escrever_arvore(pasta.caminho(), estados.original);
+    escrever_arvore(pasta.caminho(), estados.original, ligadas);
     const auto inicio = std::chrono::steady_clock::now();
     ASSERT_EQ(executar_qlmr(inserir(pasta.caminho(), "1")), 0);
     const auto duracao = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - inicio);
+    if (ligadas) conferir_ligacoes(pasta.caminho(), estados.original, -1);
 
     const unsigned valor_semente = semente();
     SCOPED_TRACE("QLMR_SEMENTE=" + std::to_string(valor_semente));
     std::mt19937 sorteio(valor_semente);
     std::uniform_int_distribution<long> momento(0, duracao.count());
-    int mortos_no_meio = 0, sobras = 0;
+    int mortos_no_meio = 0, sobras = 0, rasgadas = 0, mensagens = 0;
     for (int rodada = 0; rodada < rodadas; ++rodada) {
-        escrever_arvore(pasta.caminho(), estados.original);
+        escrever_arvore(pasta.caminho(), estados.original, ligadas);
         const pid_t filho = iniciar_qlmr(inserir(pasta.caminho(), rodada % 2 ? "1" : "4"));
         dormir(std::chrono::microseconds(momento(sorteio)));
         kill(filho, SIGKILL);
         if (esperar(filho) == -1) ++mortos_no_meio;
+        if (ligadas) {
+            rasgadas += paginas_rasgadas(ler_arvore(pasta.caminho()), estados);
+            mensagens += static_cast<int>(recuperar_como_no_inicio().size());
+            EXPECT_EQ(arquivos_em(estado.diarios()), 0) << "rodada " << rodada;
+            conferir_ligacoes(pasta.caminho(), estados.original, rodada);
+        }
         sobras += conferir_paginas(ler_arvore(pasta.caminho()), estados, rodada);
     }
-    std::cout << "uma execução inteira: " << duracao.count()
+    std::cout << (ligadas ? "páginas ligadas, gravadas no lugar" : "páginas trocadas pelo nome")
+              << ": uma execução inteira: " << duracao.count()
               << " us; mortos no meio: " << mortos_no_meio << " de " << rodadas
-              << "; temporários deixados: " << sobras << "\n";
+              << "; temporários deixados: " << sobras << "; rasgadas antes de repor: " << rasgadas
+              << "; mensagens da reposição: " << mensagens
+              << "; bytes guardados: " << arquivos_em(estado.guardadas()) << "\n";
     // The kills must really land mid-run, or the test proves nothing.
     EXPECT_GT(mortos_no_meio, rodadas / 4);
 
@@ -196,6 +277,15 @@ TEST(morte_qlmr, paginas_ficam_inteiras_quando_o_processo_e_morto) {
     TArvore final = ler_arvore(pasta.caminho());
     std::erase_if(final, [](const auto& item) { return temporario_do_gravador(item.first); });
     EXPECT_EQ(final, estados.completa);
+    if (ligadas) conferir_ligacoes(pasta.caminho(), estados.original, rodadas);
+}
+
+TEST(morte_qlmr, paginas_ficam_inteiras_quando_o_processo_e_morto) {
+    matar_no_meio(trocadas_pelo_nome);
+}
+
+TEST(morte_qlmr, paginas_gravadas_no_lugar_voltam_inteiras_depois_da_reposicao) {
+    matar_no_meio(gravadas_no_lugar);
 }
 
 }  // namespace
