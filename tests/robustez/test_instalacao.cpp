@@ -141,8 +141,7 @@ TEST(ajuda, nomeia_os_menus_sem_o_e_comercial_da_tecla_de_acesso) {
     const std::string pagina = ler(QLMR_AJUDA);
     ASSERT_FALSE(pagina.empty());
     std::smatch achado;
-    EXPECT_FALSE(std::regex_search(pagina, achado, std::regex("&(amp;)?[A-Z]")))
-        << achado.str();
+    EXPECT_FALSE(std::regex_search(pagina, achado, std::regex("&(amp;)?[A-Z]"))) << achado.str();
 }
 
 }  // namespace
