@@ -78,15 +78,16 @@ set(CPACK_PACKAGE_NAME quilmaro)
 set(CPACK_PACKAGE_VERSION ${QLMR_VERSAO})
 set(CPACK_PACKAGE_VENDOR "Equipe Quilmaro")
 set(CPACK_PACKAGE_CONTACT "Equipe Quilmaro <suporte@quilmaro.example.org>")
-# Debian's control file: a synopsis line, then lines of at most 80 characters, each indented by
-# one space (a lone " ." would be a blank line).
+# Debian's control file: the synopsis, then the long description; CPack indents each of its
+# lines by one space, and each must stay within 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "scrollbar colours for HTML pages, with a window and a command line")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "scrollbar colours for HTML pages, with a window and a command line
- Quilmaro Profissional writes the seven classic scrollbar colours into HTML
- pages as a marked style block, shows the result in an embedded browser and a
- source editor, keeps colour choices as small .qlr style files, and inserts or
- removes the block across whole folders of pages. The window program is
- quilmaro; qlmr does the batch work without a window.")
+    "Quilmaro Profissional writes the seven classic scrollbar colours into HTML
+pages as a marked style block, shows the result in an embedded browser and a
+source editor, keeps colour choices as small .qlr style files, and inserts or
+removes the block across whole folders of pages. The window program is
+quilmaro; qlmr does the batch work without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
