@@ -1,6 +1,6 @@
 // The shell completion kept beside qlmr offers exactly the commands and options that
 // `qlmr --help` and `qlmr COMMAND --help` list: bash by running its function as bash would,
-// zsh by reading each command's option specs.
+// zsh by reading each command's option specs (zsh itself checks only the syntax).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -124,6 +124,7 @@ TNomes comandos_zsh(const std::string& texto) {
 TEST(completar, zsh_nomeia_os_comandos_e_as_opcoes_da_ajuda) {
     const std::string texto = ler(completar_zsh);
     ASSERT_FALSE(texto.empty());
+    EXPECT_EQ(executar_programa({"/usr/bin/zsh", "-n", completar_zsh}).codigo, 0) << "zsh syntax";
     EXPECT_EQ(texto.rfind("#compdef qlmr\n", 0), 0u);
     const TNomes comandos = comandos_da_ajuda();
     ASSERT_FALSE(comandos.empty());
