@@ -1,11 +1,13 @@
-// What an installed copy holds: the programs, the manual that matches `qlmr --help`, and the
-// desktop entry, icon and MIME type that tie style files to the window program.
+// What an installed copy holds: the programs, the manual that matches `qlmr --help`, the
+// desktop entry, icon and MIME type that tie style files to the window program, and the files
+// a distribution and the shells look for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "comum/pasta_temporaria.h"
 #include "robustez/executar_programa.h"
@@ -86,7 +88,7 @@ std::string valor_da_entrada(const std::string& texto, const std::string& chave)
 TEST_F(instalacao, liga_arquivos_de_estilo_ao_programa_de_janela) {
     if (!QLMR_COM_JANELA) GTEST_SKIP() << "built without the window program";
     ASSERT_EQ(codigo_, 0);
-    const std::string entrada = ler(em("share/applications/quilmaro.desktop").string());
+    const std::string entrada = ler(em("share/applications/org.example.quilmaro.desktop").string());
     const std::string mime = ler(em("share/mime/packages/quilmaro.xml").string());
     ASSERT_FALSE(entrada.empty());
     ASSERT_FALSE(mime.empty());
@@ -106,6 +108,40 @@ TEST_F(instalacao, liga_arquivos_de_estilo_ao_programa_de_janela) {
     std::replace(icone_tipo.begin(), icone_tipo.end(), '/', '-');
     EXPECT_TRUE(fs::exists(em("share/icons/hicolor/scalable/mimetypes/" + icone_tipo + ".svg")));
     EXPECT_NE(valor_da_entrada(entrada, "Categories").find("WebDevelopment;"), std::string::npos);
+}
+
+TEST_F(instalacao, poe_documentos_e_completar_onde_a_distribuicao_os_procura) {
+    ASSERT_EQ(codigo_, 0);
+    std::vector<std::string> esperados = {
+        "share/doc/quilmaro/copyright", "share/doc/quilmaro/changelog.gz",
+        "share/bash-completion/completions/qlmr", "share/zsh/vendor-completions/_qlmr"};
+    if (QLMR_COM_JANELA)
+        esperados.insert(esperados.end(), {"share/man/man1/quilmaro.1.gz",
+                                           "share/metainfo/org.example.quilmaro.metainfo.xml",
+                                           "share/quilmaro/estilos/cinza_classico.qlr"});
+    for (const std::string& caminho : esperados) EXPECT_TRUE(fs::exists(em(caminho))) << caminho;
+}
+
+TEST_F(instalacao, estilos_de_exemplo_abrem_com_sete_codigos) {
+    if (!QLMR_COM_JANELA) GTEST_SKIP() << "built without the window program";
+    ASSERT_EQ(codigo_, 0);
+    int arquivos = 0;
+    for (const auto& entrada : fs::directory_iterator(em("share/quilmaro/estilos"))) {
+        ++arquivos;
+        const TResultado codigos = executar_programa({QLMR_BINARIO, "estilo", entrada.path()});
+        EXPECT_EQ(codigos.codigo, 0) << entrada.path();
+        const std::regex sete("(c_0[1-7]=#[0-9A-F]{6}\n){7}");
+        EXPECT_TRUE(std::regex_match(codigos.saida, sete)) << entrada.path() << codigos.saida;
+    }
+    EXPECT_EQ(arquivos, 8);
+}
+
+// The menus draw an ampersand as an underlined access key; the help names them as shown.
+TEST(ajuda, nomeia_os_menus_sem_o_e_comercial_da_tecla_de_acesso) {
+    const std::string pagina = ler(QLMR_AJUDA);
+    ASSERT_FALSE(pagina.empty());
+    std::smatch achado;
+    EXPECT_FALSE(std::regex_search(pagina, achado, std::regex("&(amp;)?[A-Z]"))) << achado.str();
 }
 
 }  // namespace
