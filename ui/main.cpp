@@ -1,13 +1,58 @@
+#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
+#include <exception>
+
+#include "platform/recuperacao_diarios.h"
 #include "ui/base/aplicacao.h"
+#include "ui/base/dialogos.h"
 #include "ui/programa.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// Pages whose in-place write was cut short go back to what they were, before anything else.
+QStringList recuperar_paginas() {
+    QStringList avisos;
+    for (const std::string& aviso : qlmr::recuperar_diarios()) {
+        std::fprintf(stderr, "quilmaro: %s\n", aviso.c_str());
+        avisos << QString::fromStdString(aviso);
+    }
+    return avisos;
+}
+
+int executar(int argc, char** argv) {
     if (!qlmr::preparar_ambiente()) return 1;
+    const QStringList reposicoes = recuperar_paginas();
     qlmr::TAplicacao aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("quilmaro"));
-    auto form_principal = qlmr::criar_programa();
+    aplicacao.setDesktopFileName(QStringLiteral("org.example.quilmaro"));
+    std::unique_ptr<qlmr::Tform_principal> form_principal;
+    try {
+        form_principal = qlmr::criar_programa();
+    } catch (...) {
+        // Built outside any event handler: the report is shown from here.
+        qlmr::tratar_excecao_atual();
+        return 1;
+    }
     form_principal->show();
     // An error while the window was first shown has already ended the program.
     if (qlmr::TAplicacao::encerrada_por_erro()) return 1;
+    if (!reposicoes.isEmpty())
+        qlmr::dialogos::mensagem(form_principal.get(), reposicoes.join(u'\n'),
+                                 QStringLiteral("Quilmaro Profissional"),
+                                 QMessageBox::Information);
     return aplicacao.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return executar(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quilmaro: %s\n", e.what());
+    } catch (...) {
+        std::fputs("quilmaro: unknown error\n", stderr);
+    }
+    return 1;
 }

@@ -313,6 +313,7 @@ TEST(BuscaArquivos, ArvoreFundaEPastaGrande) {
 // permission is counted and named, never found; a second search counts afresh.
 TEST(BuscaArquivos, PaginasSomenteLeituraContadasENaoAchadas) {
     TPastaTemporaria tmp;
+    fs::create_directory(tmp / "sub");
     for (const char* nome : {"a.htm", "b.htm", "sub/c.html"}) gravar(tmp / nome, "x");
     fs::permissions(tmp / "b.htm", fs::perms::owner_read);
     fs::permissions(tmp / "sub/c.html", fs::perms::owner_read | fs::perms::group_read);
