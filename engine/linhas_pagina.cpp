@@ -67,12 +67,15 @@ char* copiar_linhas(char* destino, std::span<const std::string_view> linhas) {
     return destino;
 }
 
-TLinhasPagina::TLinhasPagina(const std::string& caminho) {
+TBytesGrandes ler_pagina(const std::string& caminho) {
     try {
-        bytes_ = ler_arquivo_grande(caminho);
+        return ler_arquivo_grande(caminho);
     } catch (const std::system_error& erro) {
         throw erro_arquivo(texto_erro_abrir(caminho_completo(caminho), motivo(erro)));
     }
+}
+
+TLinhasPagina::TLinhasPagina(const std::string& caminho) : bytes_(ler_pagina(caminho)) {
     linhas_ = dividir_linhas(std::string_view(bytes_.data(), bytes_.size()));
 }
 

@@ -24,6 +24,9 @@ std::size_t tamanho_linhas(std::span<const std::string_view> linhas);
 // there is copied in one piece, so a page written before costs one copy, not one per line.
 char* copiar_linhas(char* destino, std::span<const std::string_view> linhas);
 
+// A page's bytes, read whole. Throws erro_arquivo ("Cannot open file ...") when it can't be read.
+TBytesGrandes ler_pagina(const std::string& caminho);
+
 // A page read whole and cut into lines. It never moves, so its lines stay valid views.
 class TLinhasPagina {
   public:
