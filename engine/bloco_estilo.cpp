@@ -157,6 +157,7 @@ bool gerar_estilos(const std::string& pagina, const TCoresBarra& cores, TExibica
         return formato == TFormato::moderno ? gerar_moderno(pagina, original, cores)
                                             : gerar_classico(pagina, original, cores);
     });
+    if (gravou) anotar_formato(pagina, formato);
     mostrar(exibicao, pagina);
     return gravou;
 }
@@ -179,7 +180,10 @@ bool restaurar_pagina(const std::string& pagina, TExibicao* exibicao) {
         if (!trecho) return gravar_se_mudou(pagina, original, bytes);
         return gravar_se_mudou(pagina, original, vista(sem_bloco_moderno(bytes, *trecho)));
     });
-    if (gravou) mostrar(exibicao, pagina);
+    if (gravou) {
+        anotar_formato(pagina, std::nullopt);
+        mostrar(exibicao, pagina);
+    }
     return gravou;
 }
 

@@ -63,10 +63,17 @@ std::optional<TFormato> formato_dos_bytes(std::string_view bytes) {
     return std::nullopt;
 }
 
-// Pages up to this size are read whole at each question; bigger ones start with this much.
+// Pages up to this size are read whole when asked; bigger ones start with this much.
 constexpr std::size_t tamanho_cabeca = 64 * 1024;
 
-std::optional<TFormato> ler_formato(const std::string& pagina) {
+// The classic marker and a modern block before </head> are both near the top: most pages are
+// answered by their first bytes, and only the others are read whole.
+std::optional<TFormato> ler_formato(const std::string& pagina, const TEstadoArquivo& estado) {
+    const std::string cabeca = ler_inicio_arquivo(pagina, tamanho_cabeca);
+    const auto na_cabeca = formato_dos_bytes(cabeca);
+    if (na_cabeca || std::int64_t(cabeca.size()) >= estado.tamanho ||
+        cabeca.find('\0') != std::string::npos)
+        return na_cabeca;
     const auto bytes = ler_arquivo_grande(pagina);
     return formato_dos_bytes(std::string_view(bytes.data(), bytes.size()));
 }
@@ -88,19 +95,17 @@ std::optional<TFormato> formato_pagina(const std::string& pagina) {
     if (const auto guardada = respostas.procurar(pagina); guardada && guardada->estado == *estado)
         return guardada->formato;
     try {
-        const std::string cabeca = ler_inicio_arquivo(pagina, tamanho_cabeca);
-        // The classic marker and a modern block before </head> are both near the top.
-        const auto na_cabeca = formato_dos_bytes(cabeca);
-        if (na_cabeca || std::int64_t(cabeca.size()) >= estado->tamanho ||
-            cabeca.find('\0') != std::string::npos)
-            return na_cabeca;
-        const auto formato = ler_formato(pagina);
+        const auto formato = ler_formato(pagina, *estado);
         if (estado_assentado(*estado) && estado_arquivo(pagina) == estado)
             respostas.guardar(pagina, {*estado, formato});
         return formato;
     } catch (const std::system_error&) {
         return std::nullopt;
     }
+}
+
+void anotar_formato(const std::string& pagina, std::optional<TFormato> formato) {
+    if (const auto estado = estado_arquivo(pagina)) respostas.guardar(pagina, {*estado, formato});
 }
 
 bool comeca_com_marcador(std::string_view bytes) {

@@ -14,8 +14,13 @@ enum class TFormato { classico, moderno };
 
 // The format of the block the page carries, or nullopt for none (also for a page that can't be
 // read, holds NUL bytes or a modern start marker without its end). Cheap to ask again and again:
-// the answer is kept until the file's inode, size or times change.
+// most pages are answered by their first 64 KiB; for the others the answer is kept until the
+// file's inode, size or times change (once they are older than the file system's clock tick).
 std::optional<TFormato> formato_pagina(const std::string& pagina);
+
+// What a page just written by this program carries, so that the next question about it is
+// answered at once (a file changed moments ago is otherwise read again at each question).
+void anotar_formato(const std::string& pagina, std::optional<TFormato> formato);
 
 // Whether the first line of `bytes` is the classic marker line (letters A to Z in any case).
 bool comeca_com_marcador(std::string_view bytes);
