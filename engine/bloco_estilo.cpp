@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -99,17 +100,32 @@ bool gravar_se_mudou(const std::string& pagina, std::string_view original, std::
     return true;
 }
 
-// A modern block goes first; the rest is the classic insertion as it has always been: when an
+// The page without its modern block, byte for byte, and the lines of what remains when that
+// opens with the marker line. The modern block comes out first: its lines could otherwise make
+// a short page that opens with the marker line look like one carrying the classic block.
+struct TSemModerno {
+    std::optional<TTrechoBloco> trecho;
+    TBytesGrandes copia;
+    std::string_view resto;
+    TListaLinhas linhas;  // views into `resto`
+};
+
+TSemModerno sem_moderno(std::string_view original) {
+    TSemModerno pagina{achar_bloco_moderno(original), {}, original, {}};
+    if (pagina.trecho) {
+        pagina.copia = sem_bloco_moderno(original, *pagina.trecho);
+        pagina.resto = vista(pagina.copia);
+    }
+    pagina.linhas = linhas_se_classica(pagina.resto);
+    return pagina;
+}
+
+// The classic insertion as it has always been, into the page without a modern block: when an
 // earlier classic block was there, the page is written without any block, then with the new one.
 bool gerar_classico(const std::string& pagina, std::string_view original,
                     const TCoresBarra& cores) {
-    TBytesGrandes sem_moderno;
-    std::string_view bytes = original;
-    if (const auto trecho = achar_bloco_moderno(bytes)) {
-        sem_moderno = sem_bloco_moderno(bytes, *trecho);
-        bytes = vista(sem_moderno);
-    }
-    const auto linhas = dividir_linhas(bytes);
+    const auto sem = sem_moderno(original);
+    const auto linhas = dividir_linhas(sem.resto);
     const bool tinha_bloco = carrega_bloco(linhas);
     const auto corpo = corpo_sem_bloco(linhas);
     const std::string marcador = std::string(linha_marcador) + "\r\n";
@@ -123,16 +139,14 @@ bool gerar_classico(const std::string& pagina, std::string_view original,
     return true;
 }
 
-// A classic block goes first, as restaurar_pagina takes it out; then the modern block is put in
-// or replaced where it stands, and the page written once.
+// A classic block comes out as restaurar_pagina takes it out; the modern block is put in, or
+// replaced where it stands, and the page written once.
 bool gerar_moderno(const std::string& pagina, std::string_view original, const TCoresBarra& cores) {
-    TBytesGrandes sem_classico;
-    std::string_view bytes = original;
-    if (const auto linhas = linhas_se_classica(bytes); carrega_bloco(linhas)) {
-        sem_classico = montar_pagina("", corpo_sem_bloco(linhas), "");
-        bytes = vista(sem_classico);
-    }
-    return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(bytes, cores)));
+    const auto sem = sem_moderno(original);
+    if (!carrega_bloco(sem.linhas))
+        return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(original, cores)));
+    const auto sem_classico = montar_pagina("", corpo_sem_bloco(sem.linhas), "");
+    return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(vista(sem_classico), cores)));
 }
 
 // A broken modern block is named with the page, as the other refusals are.
@@ -166,19 +180,13 @@ bool restaurar_pagina(const std::string& pagina, TExibicao* exibicao) {
     const auto lidos = ler_pagina(pagina);
     const std::string_view original = vista(lidos);
     const bool gravou = com_pagina(pagina, [&] {
-        const auto linhas = linhas_se_classica(original);
-        const bool classico = carrega_bloco(linhas);
-        if (!classico && !achar_bloco_moderno(original)) return false;
+        const auto sem = sem_moderno(original);
+        const bool classico = carrega_bloco(sem.linhas);
+        if (!classico && !sem.trecho) return false;
         recusar_nul(original, pagina);
-        TBytesGrandes sem_classico;
-        std::string_view bytes = original;
-        if (classico) {
-            sem_classico = montar_pagina("", corpo_sem_bloco(linhas), "");
-            bytes = vista(sem_classico);
-        }
-        const auto trecho = achar_bloco_moderno(bytes);
-        if (!trecho) return gravar_se_mudou(pagina, original, bytes);
-        return gravar_se_mudou(pagina, original, vista(sem_bloco_moderno(bytes, *trecho)));
+        if (!classico) return gravar_se_mudou(pagina, original, sem.resto);
+        const auto saida = montar_pagina("", corpo_sem_bloco(sem.linhas), "");
+        return gravar_se_mudou(pagina, original, vista(saida));
     });
     if (gravou) {
         anotar_formato(pagina, std::nullopt);

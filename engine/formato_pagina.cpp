@@ -55,11 +55,12 @@ bool e_marcador(std::string_view linha) {
 
 std::optional<TFormato> formato_dos_bytes(std::string_view bytes) {
     if (std::memchr(bytes.data(), 0, bytes.size())) return std::nullopt;
-    if (comeca_com_marcador(bytes)) return TFormato::classico;
     try {
         if (achar_bloco_moderno(bytes)) return TFormato::moderno;
     } catch (const erro_bloco_partido&) {
+        return std::nullopt;
     }
+    if (comeca_com_marcador(bytes)) return TFormato::classico;
     return std::nullopt;
 }
 

@@ -48,6 +48,9 @@ std::vector<TCaso> casos() {
         {"<bodyguard> nao e <body", "<bodyguard>x</bodyguard>\n@", "\n"},
         {"nem </head> nem <body", "<p>trecho solto</p>\r\n<p>mais</p>@", "\r\n"},
         {"vazia", "@", "\n"},
+        // The block's lines must not make this look like a page carrying the classic block.
+        {"pagina curta que abre com o marcador classico",
+         "<! Gerado por Quilmaro Profissional\r\n<head>\r\n@</head>\r\n", "\r\n"},
     };
 }
 
