@@ -100,20 +100,21 @@ bool gravar_se_mudou(const std::string& pagina, std::string_view original, std::
     return true;
 }
 
-// The page without its modern block, byte for byte, and the lines of what remains when that
-// opens with the marker line. The modern block comes out first: its lines could otherwise make
-// a short page that opens with the marker line look like one carrying the classic block.
+// The page without its modern block (or blocks, when one was pasted twice), byte for byte, and
+// the lines of what remains when that opens with the marker line. The modern block comes out
+// first: its lines could otherwise make a short page that opens with the marker line look like
+// one carrying the classic block.
 struct TSemModerno {
-    std::optional<TTrechoBloco> trecho;
+    std::vector<TTrechoBloco> blocos;
     TBytesGrandes copia;
     std::string_view resto;
     TListaLinhas linhas;  // views into `resto`
 };
 
 TSemModerno sem_moderno(std::string_view original) {
-    TSemModerno pagina{achar_bloco_moderno(original), {}, original, {}};
-    if (pagina.trecho) {
-        pagina.copia = sem_bloco_moderno(original, *pagina.trecho);
+    TSemModerno pagina{achar_blocos_modernos(original), {}, original, {}};
+    if (!pagina.blocos.empty()) {
+        pagina.copia = sem_blocos_modernos(original, pagina.blocos);
         pagina.resto = vista(pagina.copia);
     }
     pagina.linhas = linhas_se_classica(pagina.resto);
@@ -139,14 +140,19 @@ bool gerar_classico(const std::string& pagina, std::string_view original,
     return true;
 }
 
-// A classic block comes out as restaurar_pagina takes it out; the modern block is put in, or
-// replaced where it stands, and the page written once.
+// A classic block comes out as restaurar_pagina takes it out; the modern block goes where the
+// earlier one stood (else before </head>), and the page is written once.
 bool gerar_moderno(const std::string& pagina, std::string_view original, const TCoresBarra& cores) {
     const auto sem = sem_moderno(original);
-    if (!carrega_bloco(sem.linhas))
-        return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(original, cores)));
+    if (!carrega_bloco(sem.linhas)) {
+        const std::size_t lugar =
+            sem.blocos.empty() ? posicao_bloco_moderno(sem.resto) : sem.blocos.front().inicio;
+        return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(sem.resto, lugar, cores)));
+    }
     const auto sem_classico = montar_pagina("", corpo_sem_bloco(sem.linhas), "");
-    return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(vista(sem_classico), cores)));
+    const std::string_view resto = vista(sem_classico);
+    return gravar_se_mudou(pagina, original,
+                           vista(com_bloco_moderno(resto, posicao_bloco_moderno(resto), cores)));
 }
 
 // A broken modern block is named with the page, as the other refusals are.
@@ -182,7 +188,7 @@ bool restaurar_pagina(const std::string& pagina, TExibicao* exibicao) {
     const bool gravou = com_pagina(pagina, [&] {
         const auto sem = sem_moderno(original);
         const bool classico = carrega_bloco(sem.linhas);
-        if (!classico && !sem.trecho) return false;
+        if (!classico && sem.blocos.empty()) return false;
         recusar_nul(original, pagina);
         if (!classico) return gravar_se_mudou(pagina, original, sem.resto);
         const auto saida = montar_pagina("", corpo_sem_bloco(sem.linhas), "");

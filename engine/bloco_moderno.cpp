@@ -42,25 +42,6 @@ std::size_t achar_texto(std::string_view bytes, std::string_view texto, std::siz
     return achado ? std::size_t(static_cast<const char*>(achado) - bytes.data()) : nenhuma;
 }
 
-std::size_t primeira_quebra(std::string_view bytes) {
-    const std::size_t lf = achar_byte(bytes, '\n');
-    const std::size_t cr = achar_byte(bytes.substr(0, lf), '\r');
-    return cr != nenhuma ? cr : lf;
-}
-
-// The first break of `antes` followed by `depois`, read as one text.
-std::string_view quebra_de(std::string_view antes, std::string_view depois) {
-    const std::size_t pos = primeira_quebra(antes);
-    if (pos == nenhuma) {
-        if (depois.empty()) return "\n";
-        return quebra_de(depois, {});
-    }
-    if (antes[pos] == '\n') return "\n";
-    const bool lf_depois =
-        pos + 1 < antes.size() ? antes[pos + 1] == '\n' : depois.starts_with('\n');
-    return lf_depois ? "\r\n" : "\r";
-}
-
 TBytesGrandes juntar(std::string_view antes, std::string_view meio, std::string_view depois) {
     TBytesGrandes saida(antes.size() + meio.size() + depois.size());
     char* destino = std::copy(antes.begin(), antes.end(), saida.data());
@@ -75,7 +56,12 @@ bool comeca_sem_caixa(std::string_view bytes, std::string_view minusculas) {
     return tem_em(bytes, 0, minusculas);
 }
 
-std::string_view quebra_pagina(std::string_view bytes) { return quebra_de(bytes, {}); }
+std::string_view quebra_pagina(std::string_view bytes) {
+    const std::size_t lf = achar_byte(bytes, '\n');
+    const std::size_t cr = achar_byte(bytes.substr(0, lf), '\r');
+    if (cr == nenhuma) return "\n";
+    return cr + 1 == lf ? "\r\n" : "\r";
+}
 
 std::size_t posicao_bloco_moderno(std::string_view bytes) {
     std::size_t body = nenhuma;
@@ -105,35 +91,44 @@ std::string texto_bloco_moderno(const TCoresBarra& cores, std::string_view quebr
     return texto;
 }
 
-std::optional<TTrechoBloco> achar_bloco_moderno(std::string_view bytes) {
-    const std::size_t inicio = achar_texto(bytes, marca_inicio_moderno, 0);
-    if (inicio == nenhuma) return std::nullopt;
-    const std::size_t marca_fim =
-        achar_texto(bytes, marca_fim_moderno, inicio + marca_inicio_moderno.size());
-    if (marca_fim == nenhuma)
-        throw erro_bloco_partido(
-            "The page holds the start of the Quilmaro Profissional block without its end and was "
-            "left untouched.");
-    std::size_t fim = marca_fim + marca_fim_moderno.size();
-    if (bytes.substr(fim, 2) == "\r\n")
-        fim += 2;
-    else if (fim < bytes.size() && (bytes[fim] == '\n' || bytes[fim] == '\r'))
-        fim += 1;
-    return TTrechoBloco{inicio, fim};
+std::vector<TTrechoBloco> achar_blocos_modernos(std::string_view bytes) {
+    std::vector<TTrechoBloco> blocos;
+    for (std::size_t inicio = achar_texto(bytes, marca_inicio_moderno, 0); inicio != nenhuma;
+         inicio = achar_texto(bytes, marca_inicio_moderno, blocos.back().fim)) {
+        const std::size_t marca_fim =
+            achar_texto(bytes, marca_fim_moderno, inicio + marca_inicio_moderno.size());
+        if (marca_fim == nenhuma)
+            throw erro_bloco_partido(
+                "The page holds the start of the Quilmaro Profissional block without its end and "
+                "was left untouched.");
+        std::size_t fim = marca_fim + marca_fim_moderno.size();
+        if (bytes.substr(fim, 2) == "\r\n")
+            fim += 2;
+        else if (fim < bytes.size() && (bytes[fim] == '\n' || bytes[fim] == '\r'))
+            fim += 1;
+        blocos.push_back({inicio, fim});
+    }
+    return blocos;
 }
 
-TBytesGrandes com_bloco_moderno(std::string_view bytes, const TCoresBarra& cores) {
-    // A block already there is replaced where it stands.
-    const auto trecho = achar_bloco_moderno(bytes);
-    const std::size_t inicio = trecho ? trecho->inicio : posicao_bloco_moderno(bytes);
-    const std::size_t fim = trecho ? trecho->fim : inicio;
-    const std::string_view antes = bytes.substr(0, inicio);
-    const std::string_view depois = bytes.substr(fim);
-    return juntar(antes, texto_bloco_moderno(cores, quebra_de(antes, depois)), depois);
+TBytesGrandes sem_blocos_modernos(std::string_view bytes, const std::vector<TTrechoBloco>& blocos) {
+    std::size_t tamanho = bytes.size();
+    for (const TTrechoBloco& bloco : blocos) tamanho -= bloco.fim - bloco.inicio;
+    TBytesGrandes saida(tamanho);
+    char* destino = saida.data();
+    std::size_t de = 0;
+    for (const TTrechoBloco& bloco : blocos) {
+        destino = std::copy(bytes.begin() + de, bytes.begin() + bloco.inicio, destino);
+        de = bloco.fim;
+    }
+    std::copy(bytes.begin() + de, bytes.end(), destino);
+    return saida;
 }
 
-TBytesGrandes sem_bloco_moderno(std::string_view bytes, TTrechoBloco trecho) {
-    return juntar(bytes.substr(0, trecho.inicio), {}, bytes.substr(trecho.fim));
+TBytesGrandes com_bloco_moderno(std::string_view bytes, std::size_t lugar,
+                                const TCoresBarra& cores) {
+    return juntar(bytes.substr(0, lugar), texto_bloco_moderno(cores, quebra_pagina(bytes)),
+                  bytes.substr(lugar));
 }
 
 }  // namespace qlmr

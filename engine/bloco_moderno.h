@@ -2,10 +2,10 @@
 // The modern style block on a page's bytes: where it goes, what it holds, where it is. No files
 // here; bloco_estilo reads and writes the page.
 #include <cstddef>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/cores.h"
 #include "platform/memoria_grande.h"
@@ -43,15 +43,15 @@ class erro_bloco_partido : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The first start marker and the first end marker after it, or nullopt when there is no start
-// marker. Throws erro_bloco_partido.
-std::optional<TTrechoBloco> achar_bloco_moderno(std::string_view bytes);
+// Every block of the page, in order: each start marker with the first end marker after it. A
+// page carries one; a block pasted twice shows as two. Throws erro_bloco_partido.
+std::vector<TTrechoBloco> achar_blocos_modernos(std::string_view bytes);
 
-// The page with the block put in (or the one it carries replaced in place); `bytes` must not
-// carry the classic block. Byte for byte the same as `bytes` when it already has this block.
-TBytesGrandes com_bloco_moderno(std::string_view bytes, const TCoresBarra& cores);
+// The page without those blocks: exactly the bytes it had before they went in.
+TBytesGrandes sem_blocos_modernos(std::string_view bytes, const std::vector<TTrechoBloco>& blocos);
 
-// The page without its block: exactly the bytes it had before the block went in.
-TBytesGrandes sem_bloco_moderno(std::string_view bytes, TTrechoBloco trecho);
+// The page (which carries no block) with the block put in at `lugar`, in the page's line break.
+TBytesGrandes com_bloco_moderno(std::string_view bytes, std::size_t lugar,
+                                const TCoresBarra& cores);
 
 }  // namespace qlmr

@@ -56,7 +56,7 @@ bool e_marcador(std::string_view linha) {
 std::optional<TFormato> formato_dos_bytes(std::string_view bytes) {
     if (std::memchr(bytes.data(), 0, bytes.size())) return std::nullopt;
     try {
-        if (achar_bloco_moderno(bytes)) return TFormato::moderno;
+        if (!achar_blocos_modernos(bytes).empty()) return TFormato::moderno;
     } catch (const erro_bloco_partido&) {
         return std::nullopt;
     }

@@ -54,12 +54,12 @@ std::string sem_bloco(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::size_t tamanho) {
     FuzzedDataProvider dados(dados_brutos, tamanho);
     const TCoresBarra cores = cores_de(dados);
+    const bool moderno = dados.ConsumeBool();  // the last byte
     const std::string original = dados.ConsumeRemainingBytesAsString();
     conferir_modelo_linhas(original);
 
     const std::string pagina = fuzz::pasta_fuzz() + "pagina.html";
     substituir_arquivo(pagina, original);
-    const bool moderno = dados.ConsumeBool();
     std::string esperado;
     try {
         // The modern block comes out byte for byte; the classic one leaves the lines in CR LF.

@@ -156,6 +156,19 @@ TEST_F(bloco_moderno, bloco_mudado_de_lugar_e_trocado_onde_esta) {
     EXPECT_EQ(ler(pagina), antes + texto_bloco_moderno(cores_de("#D0000"), "\n") + depois);
 }
 
+TEST_F(bloco_moderno, bloco_colado_duas_vezes_vira_um) {
+    const std::string colado = texto_bloco_moderno(cores_de("#C0000"), "\n");
+    const std::string antes = "<html><head>\n", meio = "</head>\n<body>\n", depois = "</body>\n";
+    gravar(pagina, antes + colado + meio + colado + depois);
+    EXPECT_TRUE(moderno(cores_de("#D0000")));
+    EXPECT_EQ(ler(pagina), antes + texto_bloco_moderno(cores_de("#D0000"), "\n") + meio + depois);
+    EXPECT_FALSE(moderno(cores_de("#D0000")));
+
+    gravar(pagina, antes + colado + meio + colado + depois);
+    EXPECT_TRUE(restaurar_pagina(pagina));
+    EXPECT_EQ(ler(pagina), antes + meio + depois);
+}
+
 // The page reached through both formats in turn, against the same page taken straight to each.
 TEST_F(bloco_moderno, troca_de_formato_nos_dois_sentidos) {
     const std::string original =
