@@ -89,6 +89,7 @@ void contra_quatro_kib(benchmark::State& estado, const std::string& bytes, bool 
     const std::string pagina = pasta / "pagina.html";
     gravar_simples(pagina, bytes);
     assentar();
+    qlmr::pagina_gerada(pagina);  // the first answer reads the page; BM_recem_mudada times that
     TMedida pergunta, base;
     for (auto _ : estado) {
         medir(base, [&] { benchmark::DoNotOptimize(qlmr::ler_inicio_arquivo(pagina, 4096)); });
