@@ -75,14 +75,6 @@ TBytesGrandes ler_pagina(const std::string& caminho) {
     }
 }
 
-TLinhasPagina::TLinhasPagina(const std::string& caminho) : bytes_(ler_pagina(caminho)) {
-    linhas_ = dividir_linhas(std::string_view(bytes_.data(), bytes_.size()));
-}
-
-bool TLinhasPagina::contem_nul() const {
-    return !bytes_.empty() && std::memchr(bytes_.data(), 0, bytes_.size()) != nullptr;
-}
-
 void gravar_pagina(const std::string& caminho, std::string_view bytes) {
     try {
         if (observador_atual) observador_atual(caminho, bytes);
