@@ -1,14 +1,15 @@
 #include "engine/bloco_estilo.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
+#include "engine/bloco_moderno.h"
 #include "engine/erros.h"
 #include "engine/linhas_pagina.h"
-#include "platform/arquivos.h"
 
 namespace qlmr {
 
@@ -20,17 +21,7 @@ constexpr std::string_view motivo_nul =
 
 using TLinhas = std::span<const std::string_view>;
 
-// Only a to z are folded: the page's encoding is unknown, so other bytes must match as they are.
-bool e_marcador(std::string_view linha) {
-    const std::string_view marcador = linha_marcador;
-    if (linha.size() != marcador.size()) return false;
-    auto maiuscula = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i < linha.size(); ++i)
-        if (maiuscula(linha[i]) != maiuscula(marcador[i])) return false;
-    return true;
-}
-
-bool carrega_bloco(TLinhas linhas) { return linhas.size() > 13 && e_marcador(linhas[0]); }
+bool carrega_bloco(TLinhas linhas) { return linhas.size() > 13 && comeca_com_marcador(linhas[0]); }
 
 // The start line nearest to the end, with room for the 13 lines that belong to it.
 std::size_t posicao_bloco(TLinhas linhas) {
@@ -51,9 +42,17 @@ std::string texto_bloco(const TCoresBarra& cores) {
     return texto + "}\r\n</STYLE>\r\n</html>\r\n";
 }
 
-void recusar_nul(const TLinhasPagina& pagina, const std::string& caminho) {
-    if (pagina.contem_nul())
+std::string_view vista(const TBytesGrandes& bytes) { return {bytes.data(), bytes.size()}; }
+
+void recusar_nul(std::string_view bytes, const std::string& caminho) {
+    if (std::memchr(bytes.data(), 0, bytes.size()))
         throw erro_arquivo(texto_erro_abrir(caminho_completo(caminho), std::string(motivo_nul)));
+}
+
+// The page's lines when it opens with the marker line; none otherwise, so that a page without
+// the classic block is not cut into lines for nothing.
+TListaLinhas linhas_se_classica(std::string_view bytes) {
+    return comeca_com_marcador(bytes) ? dividir_linhas(bytes) : TListaLinhas{};
 }
 
 // The page's lines outside the marker and the block, in order; all of them when there is none.
@@ -94,45 +93,114 @@ void mostrar(TExibicao* exibicao, const std::string& pagina) {
     exibicao->recarregar_editor(pagina);
 }
 
-}  // namespace
+// The page written once, unless it would stay as it is.
+bool gravar_se_mudou(const std::string& pagina, std::string_view original, std::string_view nova) {
+    if (nova == original) return false;
+    gravar_pagina(pagina, nova);
+    return true;
+}
 
-void gerar_estilos(const std::string& pagina, const TCoresBarra& cores, TExibicao* exibicao) {
-    recusar_codigos_partidos(cores);
-    TLinhasPagina lidas(pagina);
-    recusar_nul(lidas, pagina);
-    const bool tinha_bloco = carrega_bloco(lidas.linhas());
-    const auto corpo = corpo_sem_bloco(lidas.linhas());
+// The page without its modern block (or blocks, when one was pasted twice), byte for byte, and
+// the lines of what remains when that opens with the marker line. The modern block comes out
+// first: its lines could otherwise make a short page that opens with the marker line look like
+// one carrying the classic block.
+struct TSemModerno {
+    std::vector<TTrechoBloco> blocos;
+    TBytesGrandes copia;
+    std::string_view resto;
+    TListaLinhas linhas;  // views into `resto`
+};
+
+TSemModerno sem_moderno(std::string_view original) {
+    TSemModerno pagina{achar_blocos_modernos(original), {}, original, {}};
+    if (!pagina.blocos.empty()) {
+        pagina.copia = sem_blocos_modernos(original, pagina.blocos);
+        pagina.resto = vista(pagina.copia);
+    }
+    pagina.linhas = linhas_se_classica(pagina.resto);
+    return pagina;
+}
+
+// The classic insertion as it has always been, into the page without a modern block: when an
+// earlier classic block was there, the page is written without any block, then with the new one.
+bool gerar_classico(const std::string& pagina, std::string_view original,
+                    const TCoresBarra& cores) {
+    const auto sem = sem_moderno(original);
+    const auto linhas = dividir_linhas(sem.resto);
+    const bool tinha_bloco = carrega_bloco(linhas);
+    const auto corpo = corpo_sem_bloco(linhas);
     const std::string marcador = std::string(linha_marcador) + "\r\n";
     const auto saida = montar_pagina(marcador, corpo, texto_bloco(cores));
 
     // The page without any block is the middle of the page with the new one.
-    const std::string_view nova(saida.data(), saida.size());
+    const std::string_view nova = vista(saida);
+    if (nova == original) return false;
     if (tinha_bloco) gravar_pagina(pagina, nova.substr(marcador.size(), tamanho_corpo(corpo)));
     gravar_pagina(pagina, nova);
-    mostrar(exibicao, pagina);
+    return true;
 }
 
-void restaurar_pagina(const std::string& pagina, TExibicao* exibicao) {
-    TLinhasPagina lidas(pagina);
-    if (!carrega_bloco(lidas.linhas())) return;
-    recusar_nul(lidas, pagina);
-    const auto saida = montar_pagina("", corpo_sem_bloco(lidas.linhas()), "");
-    gravar_pagina(pagina, std::string_view(saida.data(), saida.size()));
-    mostrar(exibicao, pagina);
-}
-
-bool pagina_gerada(const std::string& pagina) {
-    if (pagina.empty()) return false;
-    // One small read answers it: a first line longer than the chunk is not the marker anyway.
-    std::string inicio;
-    try {
-        inicio = ler_inicio_arquivo(pagina, 512);
-    } catch (const std::system_error&) {
-        return false;
+// A classic block comes out as restaurar_pagina takes it out; the modern block goes where the
+// earlier one stood (else before </head>), and the page is written once.
+bool gerar_moderno(const std::string& pagina, std::string_view original, const TCoresBarra& cores) {
+    const auto sem = sem_moderno(original);
+    if (!carrega_bloco(sem.linhas)) {
+        const std::size_t lugar =
+            sem.blocos.empty() ? posicao_bloco_moderno(sem.resto) : sem.blocos.front().inicio;
+        return gravar_se_mudou(pagina, original, vista(com_bloco_moderno(sem.resto, lugar, cores)));
     }
-    if (inicio.find('\0') != std::string::npos) return false;
-    auto linhas = dividir_linhas(inicio);
-    return !linhas.empty() && e_marcador(linhas[0]);
+    const auto sem_classico = montar_pagina("", corpo_sem_bloco(sem.linhas), "");
+    const std::string_view resto = vista(sem_classico);
+    return gravar_se_mudou(pagina, original,
+                           vista(com_bloco_moderno(resto, posicao_bloco_moderno(resto), cores)));
 }
+
+// A broken modern block is named with the page, as the other refusals are.
+template <class F>
+bool com_pagina(const std::string& pagina, F&& operacao) {
+    try {
+        return operacao();
+    } catch (const erro_bloco_partido& erro) {
+        throw erro_arquivo(texto_erro_abrir(caminho_completo(pagina), erro.what()));
+    }
+}
+
+}  // namespace
+
+bool gerar_estilos(const std::string& pagina, const TCoresBarra& cores, TExibicao* exibicao,
+                   TFormato formato) {
+    recusar_codigos_partidos(cores);
+    const auto lidos = ler_pagina(pagina);
+    const std::string_view original = vista(lidos);
+    recusar_nul(original, pagina);
+    const bool gravou = com_pagina(pagina, [&] {
+        return formato == TFormato::moderno ? gerar_moderno(pagina, original, cores)
+                                            : gerar_classico(pagina, original, cores);
+    });
+    if (gravou) anotar_formato(pagina, formato);
+    mostrar(exibicao, pagina);
+    return gravou;
+}
+
+bool restaurar_pagina(const std::string& pagina, TExibicao* exibicao) {
+    const auto lidos = ler_pagina(pagina);
+    const std::string_view original = vista(lidos);
+    const bool gravou = com_pagina(pagina, [&] {
+        const auto sem = sem_moderno(original);
+        const bool classico = carrega_bloco(sem.linhas);
+        if (!classico && sem.blocos.empty()) return false;
+        recusar_nul(original, pagina);
+        if (!classico) return gravar_se_mudou(pagina, original, sem.resto);
+        const auto saida = montar_pagina("", corpo_sem_bloco(sem.linhas), "");
+        return gravar_se_mudou(pagina, original, vista(saida));
+    });
+    if (gravou) {
+        anotar_formato(pagina, std::nullopt);
+        mostrar(exibicao, pagina);
+    }
+    return gravou;
+}
+
+bool pagina_gerada(const std::string& pagina) { return formato_pagina(pagina).has_value(); }
 
 }  // namespace qlmr

@@ -31,7 +31,8 @@ TCor html_para_cor(std::string_view codigo) {
     TCor rgb = 0;
     for (char c : digitos) {
         int v = valor_hexa(c);
-        if (v < 0) throw erro_conversao("'$" + std::string(digitos) + "' is not a valid integer value");
+        if (v < 0)
+            throw erro_conversao("'$" + std::string(digitos) + "' is not a valid integer value");
         rgb = rgb * 16 + static_cast<TCor>(v);
     }
     TCor vermelho = (rgb >> 16) & 0xFF, verde = (rgb >> 8) & 0xFF, azul = rgb & 0xFF;

@@ -92,7 +92,9 @@ std::string regras_webkit_barra(const std::array<std::string, total_slots>& valo
 std::string css_moderno(const TCoresBarra& cores) {
     const TValores v = com_padroes(cores);
     return regras_webkit_barra(v) +
-           "@supports not selector(::-webkit-scrollbar) {\n  html {\n    scrollbar-color: " +
+           // Firefox claims ::-webkit-scrollbar but not its parts; Chromium knows both and drops
+           // every ::-webkit-scrollbar rule of an element that scrollbar-color reaches.
+           "@supports not selector(::-webkit-scrollbar-thumb) {\n  html {\n    scrollbar-color: " +
            v[face] + " " + v[trilha] + ";\n  }\n}\n";
 }
 

@@ -18,7 +18,8 @@ extern const std::array<const char*, total_slots> cores_padrao_classicas;
 std::string regras_webkit_barra(const std::array<std::string, total_slots>& valores);
 
 // The snippet for a web author: the webkit rules, then the standard `scrollbar-color: FACE
-// TRACK` inside `@supports not selector(::-webkit-scrollbar)`.
+// TRACK` inside `@supports not selector(::-webkit-scrollbar-thumb)`, so that engines without
+// the webkit parts (Firefox) paint the colours and Chromium keeps its webkit rules.
 std::string css_moderno(const TCoresBarra& cores);
 
 }  // namespace qlmr

@@ -7,13 +7,13 @@ namespace qlmr {
 
 // "Cannot open file \"%s\". %s" / "Cannot create file \"%s\". %s"
 class erro_arquivo : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // "List index out of bounds (%d)"
 class erro_indice : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -5,7 +5,7 @@
 namespace qlmr {
 
 class TExibicao {
-public:
+  public:
     virtual ~TExibicao() = default;
     // Navigate the preview to the plain file path.
     virtual void navegar(const std::string& pagina) = 0;

@@ -67,17 +67,12 @@ char* copiar_linhas(char* destino, std::span<const std::string_view> linhas) {
     return destino;
 }
 
-TLinhasPagina::TLinhasPagina(const std::string& caminho) {
+TBytesGrandes ler_pagina(const std::string& caminho) {
     try {
-        bytes_ = ler_arquivo_grande(caminho);
+        return ler_arquivo_grande(caminho);
     } catch (const std::system_error& erro) {
         throw erro_arquivo(texto_erro_abrir(caminho_completo(caminho), motivo(erro)));
     }
-    linhas_ = dividir_linhas(std::string_view(bytes_.data(), bytes_.size()));
-}
-
-bool TLinhasPagina::contem_nul() const {
-    return !bytes_.empty() && std::memchr(bytes_.data(), 0, bytes_.size()) != nullptr;
 }
 
 void gravar_pagina(const std::string& caminho, std::string_view bytes) {

@@ -24,22 +24,8 @@ std::size_t tamanho_linhas(std::span<const std::string_view> linhas);
 // there is copied in one piece, so a page written before costs one copy, not one per line.
 char* copiar_linhas(char* destino, std::span<const std::string_view> linhas);
 
-// A page read whole and cut into lines. It never moves, so its lines stay valid views.
-class TLinhasPagina {
-  public:
-    // Throws erro_arquivo ("Cannot open file ...") when the page can't be read.
-    explicit TLinhasPagina(const std::string& caminho);
-    TLinhasPagina(const TLinhasPagina&) = delete;
-    TLinhasPagina& operator=(const TLinhasPagina&) = delete;
-
-    const TListaLinhas& linhas() const { return linhas_; }
-    // UTF-16 and binary pages hold NUL bytes; the 8-bit line model would mangle them.
-    bool contem_nul() const;
-
-  private:
-    TBytesGrandes bytes_;
-    TListaLinhas linhas_;
-};
+// A page's bytes, read whole. Throws erro_arquivo ("Cannot open file ...") when it can't be read.
+TBytesGrandes ler_pagina(const std::string& caminho);
 
 // Replaces the page file with `bytes` whole. Throws erro_arquivo ("Cannot create file ...").
 void gravar_pagina(const std::string& caminho, std::string_view bytes);

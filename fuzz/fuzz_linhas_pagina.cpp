@@ -1,5 +1,6 @@
 // The page line model with insertion and removal of the style block: nothing of a page is lost.
-// Removing what was inserted gives the page's lines back; a refused page is left byte for byte.
+// Removing what was inserted gives the page's lines back (the modern block: its bytes); a refused
+// page is left byte for byte.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
@@ -60,6 +61,7 @@ std::string sem_bloco(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::size_t tamanho) {
     FuzzedDataProvider dados(dados_brutos, tamanho);
     const TCoresBarra cores = cores_de(dados);
+    const bool moderno = dados.ConsumeBool();  // the last byte
     const std::string original = dados.ConsumeRemainingBytesAsString();
     conferir_modelo_linhas(original);
 
@@ -67,9 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::siz
     substituir_arquivo(pagina, original);
     std::string esperado;
     try {
+        // The modern block comes out byte for byte; the classic one leaves the lines in CR LF.
         esperado = sem_bloco(original);
-        if (esperado == original) esperado = normalizar(original);
-        gerar_estilos(pagina, cores);
+        if (!moderno) esperado = normalizar(esperado);
+        gerar_estilos(pagina, cores, nullptr, moderno ? TFormato::moderno : TFormato::classico);
     } catch (const erro_arquivo&) {
         exigir(ler_arquivo(pagina) == original);
         return 0;
@@ -77,8 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::siz
         exigir(ler_arquivo(pagina) == original);
         return 0;
     }
-    exigir(pagina_gerada(pagina));
-    exigir(dividir_linhas(ler_arquivo(pagina)).size() == dividir_linhas(esperado).size() + 15);
+    exigir(formato_pagina(pagina) == (moderno ? TFormato::moderno : TFormato::classico));
+    if (!moderno)
+        exigir(dividir_linhas(ler_arquivo(pagina)).size() == dividir_linhas(esperado).size() + 15);
+    const std::string gerada = ler_arquivo(pagina);
+    exigir(
+        !gerar_estilos(pagina, cores, nullptr, moderno ? TFormato::moderno : TFormato::classico));
+    exigir(ler_arquivo(pagina) == gerada);
     restaurar_pagina(pagina);
     exigir(ler_arquivo(pagina) == esperado);
     return 0;

@@ -201,6 +201,14 @@ std::int64_t tamanho_arquivo(const std::string& caminho) {
     return static_cast<std::int64_t>(dados.st_size);
 }
 
+std::optional<TEstadoArquivo> estado_arquivo(const std::string& caminho) {
+    struct stat dados {};
+    if (::stat(caminho.c_str(), &dados) != 0 || !S_ISREG(dados.st_mode)) return std::nullopt;
+    auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return TEstadoArquivo{dados.st_dev, dados.st_ino, dados.st_size, ns(dados.st_mtim),
+                          ns(dados.st_ctim)};
+}
+
 std::optional<std::int64_t> data_criacao(const std::string& caminho) {
     struct statx dados {};
     if (::statx(AT_FDCWD, caminho.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_CTIME, &dados) != 0)

@@ -51,6 +51,18 @@ bool somente_leitura(const std::string& caminho);
 // Size in bytes, or -1 when the file can't be found.
 std::int64_t tamanho_arquivo(const std::string& caminho);
 
+// What tells one state of a regular file from another: a rename over it changes the inode, a
+// rewrite in place the change time (and mostly the size and modification time).
+struct TEstadoArquivo {
+    std::uint64_t dispositivo = 0, inode = 0;
+    std::int64_t tamanho = 0;
+    std::int64_t modificado_ns = 0, alterado_ns = 0;
+    bool operator==(const TEstadoArquivo&) const = default;
+};
+
+// The state of the regular file at the path (links followed), or nullopt for anything else.
+std::optional<TEstadoArquivo> estado_arquivo(const std::string& caminho);
+
 // Creation (birth) time in seconds since the epoch, UTC. Where the file system keeps no birth
 // time, the earlier of the last data and status changes stands in. nullopt without a file.
 std::optional<std::int64_t> data_criacao(const std::string& caminho);

@@ -113,7 +113,9 @@ TEST(css_barra, standard_property_only_where_webkit_rules_are_unknown) {
     EXPECT_EQ(sem_supports(css).find("scrollbar-color"), std::string::npos);
     EXPECT_EQ(regras_webkit_barra(valores_var()).find("scrollbar-color"), std::string::npos);
 
-    const std::size_t supports = css.find("@supports not selector(::-webkit-scrollbar) {");
+    // Firefox answers yes to selector(::-webkit-scrollbar) itself; only the parts tell.
+    EXPECT_EQ(css.find("selector(::-webkit-scrollbar)"), std::string::npos);
+    const std::size_t supports = css.find("@supports not selector(::-webkit-scrollbar-thumb) {");
     ASSERT_NE(supports, std::string::npos);
     EXPECT_NE(css.find("scrollbar-color: #AA0000 #0000AA;", supports), std::string::npos);
 }
