@@ -1,11 +1,10 @@
 // Style files through the settings store, against plain whole-file reads and writes of the same
 // bytes measured in the same run: the store loads and replaces the file once per key.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "comum/pasta_temporaria.h"
 #include "estilos/arquivo_estilo.h"
 #include "platform/arquivos.h"
 
@@ -14,22 +13,10 @@ namespace {
 const qlmr::TCoresBarra cores{"#FF0000", "#00FF00", "#0000FF", "#FFFFFF",
                               "#000000", "#A6CAF0", "#8000FF"};
 
-class TPasta {
-  public:
-    TPasta() {
-        std::string modelo =
-            (std::filesystem::temp_directory_path() / "qlmr-bench-XXXXXX").string();
-        caminho_ = mkdtemp(modelo.data());
-    }
-    ~TPasta() { std::filesystem::remove_all(caminho_); }
-    std::string operator/(const char* nome) const { return (caminho_ / nome).string(); }
-
-  private:
-    std::filesystem::path caminho_;
-};
+using qlmr::teste::TPastaTemporaria;
 
 void base_gravar_mesmos_bytes(benchmark::State& estado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     qlmr::TArmazemConfig ini;
     qlmr::salvar_estilo(ini, pasta / "estilo.qlr", cores);
     const std::string bytes = qlmr::ler_arquivo(pasta / "estilo.qlr");
@@ -37,20 +24,20 @@ void base_gravar_mesmos_bytes(benchmark::State& estado) {
 }
 
 void salvar_estilo_sete_chaves(benchmark::State& estado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     qlmr::TArmazemConfig ini;
     for (auto _ : estado) qlmr::salvar_estilo(ini, pasta / "estilo.qlr", cores);
 }
 
 void base_ler_mesmos_bytes(benchmark::State& estado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     qlmr::TArmazemConfig ini;
     qlmr::salvar_estilo(ini, pasta / "estilo.qlr", cores);
     for (auto _ : estado) benchmark::DoNotOptimize(qlmr::ler_arquivo(pasta / "estilo.qlr"));
 }
 
 void carregar_estilo_sete_chaves(benchmark::State& estado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     qlmr::TArmazemConfig ini;
     qlmr::salvar_estilo(ini, pasta / "estilo.qlr", cores);
     for (auto _ : estado) benchmark::DoNotOptimize(qlmr::carregar_estilo(pasta / "estilo.qlr"));

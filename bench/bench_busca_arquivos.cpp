@@ -4,11 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "comum/pasta_temporaria.h"
 #include "platform/busca_arquivos.h"
 
 namespace {
@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 // Ten folders of 5,000 entries each, half of them pages; made once, removed at exit.
 const std::string& arvore() {
+    static const qlmr::teste::TPastaTemporaria pasta_temporaria;
     static const std::string raiz = [] {
-        std::string modelo = (fs::temp_directory_path() / "qlmr-bench-XXXXXX").string();
-        std::string pasta = mkdtemp(modelo.data());
+        const std::string pasta = pasta_temporaria.caminho().string();
         for (int p = 0; p < 10; ++p) {
             const std::string sub = pasta + "/pasta" + std::to_string(p);
             fs::create_directory(sub);
@@ -28,7 +28,6 @@ const std::string& arvore() {
                 close(open(nome.c_str(), O_CREAT | O_WRONLY, 0644));
             }
         }
-        std::atexit([] { fs::remove_all(arvore()); });
         return pasta;
     }();
     return raiz;

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <thread>
 
+#include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
 #include "engine/bloco_moderno.h"
 #include "platform/arquivos.h"
@@ -22,18 +22,7 @@
 namespace {
 
 using relogio = std::chrono::steady_clock;
-
-class TPasta {
-  public:
-    TPasta() {
-        std::string modelo =
-            (std::filesystem::temp_directory_path() / "qlmr-bench-XXXXXX").string();
-        caminho = mkdtemp(modelo.data());
-    }
-    ~TPasta() { std::filesystem::remove_all(caminho); }
-    std::string operator/(const char* nome) const { return caminho + "/" + nome; }
-    std::string caminho;
-};
+using qlmr::teste::TPastaTemporaria;
 
 // 100 MB of body text; `cabeca` and `fim` around it.
 std::string pagina_de(const std::string& cabeca, const std::string& fim) {
@@ -85,7 +74,7 @@ const std::string bloco = qlmr::texto_bloco_moderno(
     {"#101010", "#202020", "#303030", "#404040", "#505050", "#606060", "#707070"}, "\n");
 
 void contra_quatro_kib(benchmark::State& estado, const std::string& bytes, bool esperado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     const std::string pagina = pasta / "pagina.html";
     gravar_simples(pagina, bytes);
     assentar();
@@ -116,7 +105,7 @@ BENCHMARK(BM_sem_bloco)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first question after the page changed reads it whole: against reading it whole.
 void BM_recem_mudada(benchmark::State& estado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     const std::string pagina = pasta / "pagina.html";
     gravar_simples(pagina, pagina_de("<html>\n", bloco));
     TMedida pergunta, base;

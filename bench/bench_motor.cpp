@@ -11,27 +11,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
+#include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
 #include "platform/arquivos.h"
 
 namespace {
 
 using relogio = std::chrono::steady_clock;
-
-class TPasta {
-  public:
-    TPasta() {
-        std::string modelo =
-            (std::filesystem::temp_directory_path() / "qlmr-bench-XXXXXX").string();
-        caminho = mkdtemp(modelo.data());
-    }
-    ~TPasta() { std::filesystem::remove_all(caminho); }
-    std::string operator/(const char* nome) const { return caminho + "/" + nome; }
-    std::string caminho;
-};
+using qlmr::teste::TPastaTemporaria;
 
 // Lines of varied length with LF breaks, as an editor on this system saves them.
 std::string pagina_de(std::size_t bytes) {
@@ -89,7 +78,7 @@ const qlmr::TCoresBarra cores{"#101010", "#202020", "#303030", "#404040",
 
 // substituir = true: the page already carries a block, so it is written twice.
 void gerar_contra_base(benchmark::State& estado, bool substituir) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     const std::string pagina = pasta / "pagina.html", copia = pasta / "copia.html";
     const std::string original = pagina_de(std::size_t(estado.range(0)) << 20);
     gravar_simples(pagina, original);
@@ -97,14 +86,14 @@ void gerar_contra_base(benchmark::State& estado, bool substituir) {
     TMedida motor, base, base_enxuta;
     for (auto _ : estado) {
         if (!substituir) gravar_simples(pagina, original);  // not timed
-        esvaziar_escritas(pasta.caminho);
+        esvaziar_escritas(pasta.caminho());
         medir(base, [&] { gravar_simples(copia, qlmr::ler_arquivo(pagina)); });
-        esvaziar_escritas(pasta.caminho);
+        esvaziar_escritas(pasta.caminho());
         medir(base_enxuta, [&] {
             auto bytes = qlmr::ler_arquivo_grande(pagina);
             gravar_simples(copia, std::string_view(bytes.data(), bytes.size()));
         });
-        esvaziar_escritas(pasta.caminho);
+        esvaziar_escritas(pasta.caminho());
         estado.SetIterationTime(medir(motor, [&] { qlmr::gerar_estilos(pagina, cores); }));
     }
     registrar(estado, motor, base);
@@ -126,7 +115,7 @@ BENCHMARK(BM_substituir)
 // The question asked at every idle moment of the window: its cost must not follow page size.
 // Baseline: the same question about a page of one line.
 void BM_pagina_gerada(benchmark::State& estado) {
-    TPasta pasta;
+    TPastaTemporaria pasta;
     const std::string grande = pasta / "grande.html", pequena = pasta / "pequena.html";
     gravar_simples(pequena, "<! Gerado por Quilmaro Profissional\r\n");
     gravar_simples(grande, "<! Gerado por Quilmaro Profissional\r\n" + pagina_de(100u << 20));

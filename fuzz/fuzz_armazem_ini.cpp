@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "comum/pasta_temporaria.h"
 #include "engine/cores.h"
 #include "fuzz/exigir.h"
-#include "fuzz/pasta_fuzz.h"
 #include "platform/armazem_config.h"
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
@@ -20,6 +20,13 @@ namespace {
 
 using namespace qlmr;
 using fuzz::exigir;
+
+// One scratch folder per fuzzing process, for the targets that must go through real files;
+// removed at exit, as libFuzzer leaves through exit().
+const qlmr::teste::TPastaTemporaria& pasta() {
+    static const qlmr::teste::TPastaTemporaria pasta_do_processo;
+    return pasta_do_processo;
+}
 
 using TNome = std::pair<std::string, std::string>;  // section, key
 
@@ -135,7 +142,7 @@ std::string sem_brancos_nas_pontas(std::string valor) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::size_t tamanho) {
     FuzzedDataProvider dados(dados_brutos, tamanho);
     TArmazemConfig armazem;
-    armazem.usar_arquivo_ini(fuzz::pasta_fuzz() + "config.ini");
+    armazem.usar_arquivo_ini(pasta() / "config.ini");
     armazem.codificar = dados.ConsumeBool();
     armazem.chave = dados.ConsumeIntegral<std::uint16_t>();
     const TNome alvo{dados.ConsumeRandomLengthString(16), dados.ConsumeRandomLengthString(16)};

@@ -5,17 +5,24 @@
 
 #include <string>
 
+#include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
 #include "engine/erros.h"
 #include "engine/linhas_pagina.h"
 #include "fuzz/exigir.h"
-#include "fuzz/pasta_fuzz.h"
 #include "platform/arquivos.h"
 
 namespace {
 
 using namespace qlmr;
 using fuzz::exigir;
+
+// One scratch folder per fuzzing process, for the targets that must go through real files;
+// removed at exit, as libFuzzer leaves through exit().
+const qlmr::teste::TPastaTemporaria& pasta() {
+    static const qlmr::teste::TPastaTemporaria pasta_do_processo;
+    return pasta_do_processo;
+}
 
 std::string normalizar(std::string_view bytes) {
     const auto linhas = dividir_linhas(bytes);
@@ -43,7 +50,7 @@ void conferir_modelo_linhas(const std::string& bytes) {
 
 // What the page holds once any block of its own is gone: the engine's own removal on a copy.
 std::string sem_bloco(const std::string& bytes) {
-    const std::string copia = fuzz::pasta_fuzz() + "copia.html";
+    const std::string copia = pasta() / "copia.html";
     substituir_arquivo(copia, bytes);
     restaurar_pagina(copia);
     return ler_arquivo(copia);
@@ -58,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::siz
     const std::string original = dados.ConsumeRemainingBytesAsString();
     conferir_modelo_linhas(original);
 
-    const std::string pagina = fuzz::pasta_fuzz() + "pagina.html";
+    const std::string pagina = pasta() / "pagina.html";
     substituir_arquivo(pagina, original);
     std::string esperado;
     try {

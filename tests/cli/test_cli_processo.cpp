@@ -1,8 +1,8 @@
 // The built qlmr as a shell sees it: its exit statuses and its help on standard output.
 #include <gtest/gtest.h>
 
+#include "comum/executar_programa.h"
 #include "comum/pasta_temporaria.h"
-#include "robustez/executar_programa.h"
 
 namespace qlmr::teste {
 namespace {

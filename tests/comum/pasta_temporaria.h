@@ -1,18 +1,24 @@
 #pragma once
-// A fresh temporary folder for one test, removed afterwards; helpers to write and read files.
+// A fresh temporary folder for one test, benchmark or fuzzing process, removed with everything
+// in it when the object goes; helpers to write and read files.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace qlmr::teste {
 
 class TPastaTemporaria {
-public:
+  public:
     TPastaTemporaria() {
-        std::string modelo = (std::filesystem::temp_directory_path() / "qlmr-teste-XXXXXX").string();
-        caminho_ = mkdtemp(modelo.data());
+        std::string modelo =
+            (std::filesystem::temp_directory_path() / "qlmr-teste-XXXXXX").string();
+        if (mkdtemp(modelo.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + modelo);
+        caminho_ = modelo;
     }
     ~TPastaTemporaria() {
         std::error_code erro;
@@ -26,7 +32,7 @@ public:
     const std::filesystem::path& caminho() const { return caminho_; }
     std::string operator/(const std::string& nome) const { return (caminho_ / nome).string(); }
 
-private:
+  private:
     std::filesystem::path caminho_;
 };
 

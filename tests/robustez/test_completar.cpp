@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "comum/executar_programa.h"
 #include "comum/pasta_temporaria.h"
-#include "robustez/executar_programa.h"
 
 namespace qlmr::teste {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "comum/executar_programa.h"
 #include "comum/pasta_temporaria.h"
-#include "robustez/executar_programa.h"
 
 namespace qlmr::teste {
 namespace {

@@ -1,10 +1,7 @@
 // qlmr inserir -r killed at random moments: every page is found whole, never torn; pages written
 // in place (each hard-linked to a second name) are whole once the interrupted writes are put back.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -14,13 +11,12 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "comum/executar_programa.h"
 #include "comum/pasta_temporaria.h"
-#include "platform/recuperacao_diarios.h"
-
-extern char** environ;
 
 namespace qlmr::teste {
 namespace {
@@ -109,28 +105,11 @@ void conferir_ligacoes(const fs::path& raiz, const TArvore& arvore, int rodada) 
 
 pid_t iniciar_qlmr(std::vector<std::string> argumentos) {
     argumentos.insert(argumentos.begin(), QLMR_BINARIO);
-    std::vector<char*> argv;
-    for (std::string& a : argumentos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-    pid_t filho = -1;
-    const int erro = posix_spawn(&filho, QLMR_BINARIO, &acoes, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acoes);
-    EXPECT_EQ(erro, 0) << QLMR_BINARIO;
-    return filho;
-}
-
-int esperar(pid_t filho) {
-    int estado = 0;
-    waitpid(filho, &estado, 0);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return iniciar_programa(std::move(argumentos));
 }
 
 int executar_qlmr(const std::vector<std::string>& argumentos) {
-    return esperar(iniciar_qlmr(argumentos));
+    return esperar_programa(iniciar_qlmr(argumentos));
 }
 
 std::vector<std::string> inserir(const fs::path& raiz, const std::string& trabalhos) {
@@ -167,9 +146,16 @@ int paginas_rasgadas(const TArvore& achada, const TEstadosAceitos& estados) {
     return rasgadas;
 }
 
-// What the next start of qlmr does first. Until qlmr calls it at start, the test calls it here;
-// then this may become a run of qlmr itself.
-std::vector<std::string> recuperar_como_no_inicio() { return recuperar_diarios(); }
+// What the next start of qlmr does first: one message on standard error per page put back.
+int recuperar_como_no_inicio() {
+    const TResultado resultado = executar_programa({QLMR_BINARIO, "--version"});
+    EXPECT_EQ(resultado.codigo, 0) << resultado.erros;
+    std::istringstream erros(resultado.erros);
+    int mensagens = 0;
+    for (std::string linha; std::getline(erros, linha);)
+        if (linha.starts_with("qlmr: ")) ++mensagens;
+    return mensagens;
+}
 
 int arquivos_em(const fs::path& pasta) {
     std::error_code erro;
@@ -252,12 +238,13 @@ void matar_no_meio(const TEnsaio& ensaio) {
     for (int rodada = 0; rodada < rodadas; ++rodada) {
         escrever_arvore(pasta.caminho(), estados.original, ligadas);
         const pid_t filho = iniciar_qlmr(inserir(pasta.caminho(), rodada % 2 ? "1" : "4"));
+        ASSERT_GT(filho, 0) << QLMR_BINARIO;
         dormir(std::chrono::microseconds(momento(sorteio)));
         kill(filho, SIGKILL);
-        if (esperar(filho) == -1) ++mortos_no_meio;
+        if (esperar_programa(filho) == -1) ++mortos_no_meio;
         if (ligadas) {
             rasgadas += paginas_rasgadas(ler_arvore(pasta.caminho()), estados);
-            mensagens += static_cast<int>(recuperar_como_no_inicio().size());
+            mensagens += recuperar_como_no_inicio();
             EXPECT_EQ(arquivos_em(estado.diarios()), 0) << "rodada " << rodada;
             conferir_ligacoes(pasta.caminho(), estados.original, rodada);
         }
