@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -35,6 +36,14 @@ class TPastaTemporaria {
   private:
     std::filesystem::path caminho_;
 };
+
+// The names of the entries of a folder, sorted.
+inline std::set<std::string> nomes_na_pasta(const TPastaTemporaria& pasta) {
+    std::set<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta.caminho()))
+        nomes.insert(entrada.path().filename().string());
+    return nomes;
+}
 
 inline void gravar(const std::string& caminho, const std::string& bytes) {
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);

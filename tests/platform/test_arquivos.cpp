@@ -21,13 +21,6 @@ namespace {
 using namespace qlmr::teste;
 namespace fs = std::filesystem;
 
-std::set<std::string> nomes_na_pasta(const TPastaTemporaria& pasta) {
-    std::set<std::string> nomes;
-    for (const auto& entrada : fs::directory_iterator(pasta.caminho()))
-        nomes.insert(entrada.path().filename().string());
-    return nomes;
-}
-
 mode_t modo(const std::string& caminho) {
     struct stat dados {};
     ::stat(caminho.c_str(), &dados);

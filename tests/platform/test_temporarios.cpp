@@ -17,13 +17,6 @@ namespace {
 using namespace qlmr::teste;
 namespace fs = std::filesystem;
 
-std::set<std::string> nomes_na_pasta(const TPastaTemporaria& pasta) {
-    std::set<std::string> nomes;
-    for (const auto& entrada : fs::directory_iterator(pasta.caminho()))
-        nomes.insert(entrada.path().filename().string());
-    return nomes;
-}
-
 pid_t pid_morto() {
     pid_t filho = ::fork();
     if (filho == 0) ::_exit(0);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "comum/executar_programa.h"
+#include "robustez/ajuda_qlmr.h"
 #include "comum/pasta_temporaria.h"
 
 namespace qlmr::teste {
@@ -21,15 +22,6 @@ using TNomes = std::set<std::string>;
 const std::string bash_completion = "/usr/share/bash-completion/bash_completion";
 const std::string completar_bash = std::string(QLMR_COMPLETAR) + "/qlmr";
 const std::string completar_zsh = std::string(QLMR_COMPLETAR) + "/_qlmr";
-
-std::string ajuda(const std::string& comando) {
-    std::vector<std::string> argumentos{QLMR_BINARIO};
-    if (!comando.empty()) argumentos.push_back(comando);
-    argumentos.push_back("--help");
-    const TResultado resultado = executar_programa(argumentos);
-    EXPECT_EQ(resultado.codigo, 0) << comando;
-    return resultado.saida;
-}
 
 // The lines of one section of the help ("Options:", "Subcommands:"), up to the blank line.
 std::vector<std::string> secao(const std::string& texto, const std::string& titulo) {
@@ -49,7 +41,7 @@ std::vector<std::string> secao(const std::string& texto, const std::string& titu
 TNomes opcoes_da_ajuda(const std::string& comando) {
     TNomes nomes;
     const std::regex opcao(R"(^  (-[^ ]+))");
-    for (const std::string& linha : secao(ajuda(comando), "Options:")) {
+    for (const std::string& linha : secao(ajuda_qlmr(comando), "Options:")) {
         std::smatch achado;
         if (!std::regex_search(linha, achado, opcao)) continue;
         std::istringstream partes(achado[1].str());
@@ -61,7 +53,7 @@ TNomes opcoes_da_ajuda(const std::string& comando) {
 TNomes comandos_da_ajuda() {
     TNomes nomes;
     const std::regex comando(R"(^  ([a-z]+) )");
-    for (const std::string& linha : secao(ajuda(""), "Subcommands:")) {
+    for (const std::string& linha : secao(ajuda_qlmr(""), "Subcommands:")) {
         std::smatch achado;
         if (std::regex_search(linha, achado, comando)) nomes.insert(achado[1]);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comum/executar_programa.h"
+#include "robustez/ajuda_qlmr.h"
 #include "comum/pasta_temporaria.h"
 
 namespace qlmr::teste {
@@ -27,25 +28,16 @@ std::set<std::string> opcoes_longas(const std::string& texto, const std::string&
     return achadas;
 }
 
-std::string ajuda(const std::string& comando) {
-    std::vector<std::string> argumentos{QLMR_BINARIO};
-    if (!comando.empty()) argumentos.push_back(comando);
-    argumentos.push_back("--help");
-    const TResultado resultado = executar_programa(argumentos);
-    EXPECT_EQ(resultado.codigo, 0) << comando;
-    return resultado.saida;
-}
-
 TEST(manual, nomeia_cada_comando_e_opcao_da_ajuda_e_nada_alem) {
     const std::string manual = ler(QLMR_MANUAL);
     ASSERT_FALSE(manual.empty());
     std::set<std::string> da_ajuda;
     for (const std::string& comando : comandos) {
-        EXPECT_NE(ajuda("").find(comando), std::string::npos) << comando;
+        EXPECT_NE(ajuda_qlmr("").find(comando), std::string::npos) << comando;
         EXPECT_NE(manual.find(".B qlmr " + comando), std::string::npos) << comando;
-        da_ajuda.merge(opcoes_longas(ajuda(comando), "-"));
+        da_ajuda.merge(opcoes_longas(ajuda_qlmr(comando), "-"));
     }
-    da_ajuda.merge(opcoes_longas(ajuda(""), "-"));
+    da_ajuda.merge(opcoes_longas(ajuda_qlmr(""), "-"));
     // roff writes a hyphen of an option as "\-".
     std::set<std::string> do_manual;
     for (std::string nome : opcoes_longas(manual, R"(\\-)")) {
