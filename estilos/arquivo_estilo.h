@@ -10,7 +10,7 @@ namespace qlmr {
 inline constexpr const char* secao_estilos = "QLMR_Estilos";
 
 // Reads slot N's code (1..7) from the store already pointed at the style file; absent: "".
-// Throws erro_conversao for a value that does not decode.
+// A code written by hand without the encoding (c_01=#FF0000) reads as the plain text it is.
 std::string ler_codigo_estilo(const TArmazemConfig& ini, int slot);
 
 // Points the store at the file (encoding on) and writes the seven codes, c_01 first.

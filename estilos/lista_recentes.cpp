@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/texto_ini.h"
+
 namespace qlmr {
 
 namespace {
@@ -56,8 +58,10 @@ void TListaRecentes::carregar(const TArmazemConfig& armazem) {
 // the list on disk is never caught half written.
 void TListaRecentes::salvar(TArmazemConfig& armazem) const {
     TArmazemConfig::TValores valores;
-    for (std::size_t i = 0; i < itens_.size(); ++i)
-        valores.emplace_back(nome_entrada(i), itens_[i]);
+    for (const auto& caminho : itens_) {
+        // A path with a line break in its name can't be one INI value: it is not kept.
+        if (ini::valor_aceito(caminho)) valores.emplace_back(nome_entrada(valores.size()), caminho);
+    }
     armazem.trocar_secao(secao_lista, valores);
 }
 

@@ -1,5 +1,7 @@
 #include "estilos/opcoes_editor.h"
 
+#include <string>
+
 #include "platform/nomes_cores.h"
 
 namespace qlmr {
@@ -19,9 +21,27 @@ const std::array<TAjusteCor, total_cores_editor> ajustes_cor_editor{{
 
 namespace {
 
-TCor ler_cor(const TArmazemConfig& armazem, const char* chave) {
-    auto texto = armazem.ler(secao_config, chave);
-    return texto ? texto_para_cor(*texto) : clDefault;
+enum class estado_cor { ausente, invalida, lida };
+
+struct TCorGuardada {
+    estado_cor estado = estado_cor::ausente;
+    TCor cor = clDefault;
+};
+
+TCorGuardada cor_guardada(const TArmazemConfig& armazem, const char* chave) {
+    const auto texto = armazem.ler(secao_config, chave);
+    if (!texto) return {};
+    try {
+        return {estado_cor::lida, texto_para_cor(*texto)};
+    } catch (const erro_conversao&) {
+        return {estado_cor::invalida};
+    }
+}
+
+// A value that is not a colour counts as absent, so it takes the setting's default.
+TCor ler_cor(const TArmazemConfig& armazem, const TAjusteCor& ajuste) {
+    const TCorGuardada guardada = cor_guardada(armazem, ajuste.chave);
+    return guardada.estado == estado_cor::invalida ? ajuste.padrao : guardada.cor;
 }
 
 const char* texto_flag(bool ligado) { return ligado ? "1" : "0"; }
@@ -35,9 +55,14 @@ void preparar_armazem_opcoes(TArmazemConfig& armazem) {
 
 void completar_opcoes(TArmazemConfig& armazem) {
     preparar_armazem_opcoes(armazem);
-    for (const auto& ajuste : ajustes_cor_editor)
-        if (ler_cor(armazem, ajuste.chave) == clDefault)
-            armazem.escrever_texto(secao_config, ajuste.chave, cor_para_texto(ajuste.padrao));
+    for (const auto& ajuste : ajustes_cor_editor) {
+        const TCorGuardada guardada = cor_guardada(armazem, ajuste.chave);
+        const std::string padrao = cor_para_texto(ajuste.padrao);
+        if (guardada.estado == estado_cor::invalida)
+            armazem.redefinir(secao_config, ajuste.chave, padrao);
+        else if (guardada.cor == clDefault)
+            armazem.escrever_texto(secao_config, ajuste.chave, padrao);
+    }
     if (armazem.ler_texto(secao_config, chave_numero_linhas).empty())
         armazem.escrever_texto(secao_config, chave_numero_linhas, "1");
     if (armazem.ler_texto(secao_config, chave_zeros).empty())
@@ -48,7 +73,7 @@ TOpcoesEditor ler_opcoes(TArmazemConfig& armazem) {
     preparar_armazem_opcoes(armazem);
     TOpcoesEditor opcoes;
     for (std::size_t i = 0; i < total_cores_editor; ++i)
-        opcoes.cores[i] = ler_cor(armazem, ajustes_cor_editor[i].chave);
+        opcoes.cores[i] = ler_cor(armazem, ajustes_cor_editor[i]);
     opcoes.numero_linhas = armazem.ler_texto(secao_config, chave_numero_linhas) != "0";
     opcoes.zeros = armazem.ler_texto(secao_config, chave_zeros) != "0";
     return opcoes;

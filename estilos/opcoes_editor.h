@@ -33,11 +33,14 @@ struct TOpcoesEditor {
 // Points the store at the per-user store with the keyed encoding, as the settings need.
 void preparar_armazem_opcoes(TArmazemConfig& armazem);
 
-// Writes the default of every setting that is missing; leaves the others as they are.
+// Writes the default of every setting that is missing; leaves the others as they are. A value
+// that is not a colour gets its default back and is noted in the store's chaves_redefinidas().
+// Never throws for the file or its contents: see TArmazemConfig::erro_escrita().
 void completar_opcoes(TArmazemConfig& armazem);
 
-// An absent colour reads as clDefault; a flag is on unless its text is "0".
-// Throws erro_conversao for a value that doesn't decode or isn't a colour.
+// An absent colour reads as clDefault, a value that is not a colour as the setting's default;
+// a flag is on unless its text is "0". A value written by hand without the encoding is read as
+// the plain text it is.
 TOpcoesEditor ler_opcoes(TArmazemConfig& armazem);
 
 void gravar_opcoes(TArmazemConfig& armazem, const TOpcoesEditor& opcoes);

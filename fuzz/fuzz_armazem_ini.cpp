@@ -1,5 +1,5 @@
-// The settings store over a real INI file of any content: reading never fails but for a value
-// that does not decode, a write reads back as written, and every other value stays as it was.
+// The settings store over a real INI file of any content: reading never fails, a write reads
+// back as written, and every other value stays as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <optional>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "comum/pasta_temporaria.h"
-#include "engine/cores.h"
 #include "fuzz/exigir.h"
 #include "platform/armazem_config.h"
 #include "platform/arquivos.h"
@@ -58,29 +57,12 @@ std::vector<TNome> nomes_do_texto(const std::string& texto) {
     return nomes;
 }
 
-// SimpleIni reads a line holding only "[" and blanks as the start of a header that goes on
-// over the next lines; the line model of the writer does not. Left out until they agree.
-bool cabecalho_aberto(const std::string& texto) {
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        std::size_t fim = texto.find_first_of("\r\n", inicio);
-        if (fim == std::string::npos) fim = texto.size();
-        const std::string linha = texto.substr(inicio, fim - inicio);
-        inicio = fim + 1;
-        const auto primeiro = linha.find_first_not_of(" \t");
-        if (primeiro != std::string::npos && linha[primeiro] == '[' &&
-            linha.find_first_not_of(" \t", primeiro + 1) == std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 std::optional<std::string> ler_sem_falha(const TArmazemConfig& armazem, const TNome& nome) {
     try {
         return armazem.ler(nome.first, nome.second);
-    } catch (const erro_conversao&) {
-        exigir(armazem.codificar);
-        return "<não decodifica>";
+    } catch (...) {
+        exigir(false);
+        return std::nullopt;
     }
 }
 
@@ -149,10 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::siz
     std::string valor = dados.ConsumeRandomLengthString(32);
     if (!armazem.codificar) valor = sem_brancos_nas_pontas(valor);
     const std::string secao_apagada = dados.ConsumeRandomLengthString(16);
-    std::string texto = dados.ConsumeRemainingBytesAsString();
-    // The INI reader stops at a NUL byte; such a file is damaged and is not part of the promise.
-    std::erase(texto, '\0');
-    if (cabecalho_aberto(texto)) return 0;
+    const std::string texto = dados.ConsumeRemainingBytesAsString();
     substituir_arquivo(armazem.caminho(), texto);
 
     auto nomes = nomes_do_texto(texto);

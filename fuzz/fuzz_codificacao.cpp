@@ -26,6 +26,13 @@ void conferir_ida_e_volta(const std::string& texto, std::uint16_t chave) {
     exigir(decodificar_texto(codificado, chave) == texto);
 }
 
+// A value counts as encoded only when it is exactly what the encoder gives for its text.
+void conferir_texto_puro(const std::string& qualquer, std::uint16_t chave) {
+    exigir(decodificar_se_codificado(codificar_texto(qualquer, chave), chave) == qualquer);
+    if (const auto texto = decodificar_se_codificado(qualquer, chave))
+        exigir(codificar_texto(*texto, chave) == qualquer);
+}
+
 void conferir_decodificacao(const std::string& qualquer, std::uint16_t chave) {
     std::string texto;
     try {
@@ -44,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados_brutos, std::siz
     const std::string texto = dados.ConsumeRemainingBytesAsString();
     conferir_ida_e_volta(texto, chave);
     conferir_decodificacao(texto, chave);
+    conferir_texto_puro(texto, chave);
     return 0;
 }

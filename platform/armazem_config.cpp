@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,9 @@ std::string conteudo_para_alterar(const std::string& caminho) {
     std::error_code erro;
     const auto tipo = std::filesystem::status(caminho, erro).type();
     if (tipo == std::filesystem::file_type::not_found) return {};
+    if (tipo == std::filesystem::file_type::directory) {
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory), caminho);
+    }
     if (tipo != std::filesystem::file_type::regular) {
         throw std::system_error(erro ? erro : std::make_error_code(std::errc::invalid_argument),
                                 caminho);
@@ -58,65 +62,69 @@ std::string conteudo_para_alterar(const std::string& caminho) {
     }
 }
 
-struct TDestino {
-    const std::string& caminho;
-    bool usuario;
-    const std::string& nome;  // the key (or section) named when the write fails
-};
-
 // Loads the file, lets `mudanca` give the new text (nullopt: nothing to change) and replaces
 // the file whole, so that a crash never leaves it torn.
-void alterar_arquivo(const TDestino& destino,
+void alterar_arquivo(const std::string& caminho, bool usuario,
                      const std::function<std::optional<std::string>(const std::string&)>& mudanca) {
-    try {
-        const auto novo = mudanca(conteudo_para_alterar(destino.caminho));
-        if (!novo) return;
-        if (destino.usuario) {
-            std::filesystem::create_directories(
-                std::filesystem::path(destino.caminho).parent_path());
-        }
-        substituir_arquivo(destino.caminho, *novo);
-    } catch (const std::exception&) {
-        std::throw_with_nested(
-            std::runtime_error(destino.usuario ? "Failed to set data for '" + destino.nome + "'"
-                                               : "Unable to write to " + destino.caminho));
-    }
+    const auto novo = mudanca(conteudo_para_alterar(caminho));
+    if (!novo) return;
+    if (usuario) std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
+    substituir_arquivo(caminho, *novo);
 }
 
-// The whole change is made in memory first, so a name or value that can't be stored leaves the
-// file as it was. Nothing to change: nullopt, and the file is not touched.
-std::optional<std::string> texto_alterado(const std::string& atual, const std::string& secao,
-                                          const TArmazemConfig::TValores& guardados,
-                                          bool apagar_antes) {
-    std::string novo = apagar_antes ? ini::apagar_secao(atual, secao) : atual;
+// Checked before the file is read, so that a name or value that can't be stored leaves the file
+// as it was.
+void exigir_guardavel(const std::string& secao, const TArmazemConfig::TValores& guardados) {
     for (const auto& [nome, valor] : guardados) {
         if (!ini::nome_secao_aceito(secao) || !ini::nome_chave_aceito(nome) ||
             !ini::valor_aceito(valor)) {
             throw std::invalid_argument("a name or value that an INI line can't hold");
         }
-        novo = ini::gravar_valor(novo, secao, nome, valor);
     }
+}
+
+// The whole change is made in memory first. Nothing to change: nullopt, and the file is not
+// touched.
+std::optional<std::string> texto_alterado(const std::string& atual, const std::string& secao,
+                                          const TArmazemConfig::TValores& guardados,
+                                          bool apagar_antes) {
+    std::string novo = apagar_antes ? ini::apagar_secao(atual, secao) : atual;
+    for (const auto& [nome, valor] : guardados) novo = ini::gravar_valor(novo, secao, nome, valor);
     if (guardados.empty() && novo == atual) return std::nullopt;
     return novo;
+}
+
+// The system's words for what went wrong, without the path that the caller already has.
+std::string motivo(const std::exception& falha) {
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(&falha)) {
+        return sistema->code().message();
+    }
+    return falha.what();
 }
 
 }  // namespace
 
 void TArmazemConfig::usar_arquivo_ini(const std::string& caminho) {
-    usuario_ = false;
-    caminho_ = com_extensao_ini(caminho);
+    apontar(com_extensao_ini(caminho), false);
 }
 
-void TArmazemConfig::usar_usuario() {
-    usuario_ = true;
-    caminho_ = caminho_config_usuario();
+void TArmazemConfig::usar_usuario() { apontar(caminho_config_usuario(), true); }
+
+// What was noted belongs to the file; pointing again at the same file keeps it.
+void TArmazemConfig::apontar(std::string caminho, bool usuario) {
+    if (caminho != caminho_) {
+        redefinidas_.clear();
+        erro_escrita_.reset();
+    }
+    caminho_ = std::move(caminho);
+    usuario_ = usuario;
 }
 
 std::optional<std::string> TArmazemConfig::ler(const std::string& secao,
                                                const std::string& chave_nome) const {
     auto valor = ini::ler_valor(conteudo_para_ler(caminho_), secao, chave_nome);
-    if (valor && codificar) return decodificar_texto(*valor, chave);
-    return valor;
+    if (!valor || !codificar) return valor;
+    return decodificar_se_codificado(*valor, chave).value_or(*valor);
 }
 
 std::string TArmazemConfig::ler_texto(const std::string& secao, const std::string& chave_nome,
@@ -139,16 +147,38 @@ void TArmazemConfig::trocar_secao(const std::string& secao, const TValores& valo
 
 void TArmazemConfig::apagar_secao(const std::string& secao) { trocar_secao(secao, {}); }
 
+void TArmazemConfig::redefinir(const std::string& secao, const std::string& chave_nome,
+                               const std::string& padrao) {
+    escrever_texto(secao, chave_nome, padrao);
+    const TChaveRedefinida nota{secao, chave_nome};
+    if (std::find(redefinidas_.begin(), redefinidas_.end(), nota) == redefinidas_.end()) {
+        redefinidas_.push_back(nota);
+    }
+}
+
 void TArmazemConfig::gravar_secao(const std::string& secao, const TValores& valores,
                                   bool apagar_antes) {
     TValores guardados = valores;
     if (codificar) {
         for (auto& [nome, valor] : guardados) valor = codificar_texto(valor, chave);
     }
-    const TDestino destino{caminho_, usuario_, valores.empty() ? secao : valores.front().first};
-    alterar_arquivo(destino, [&](const std::string& atual) {
-        return texto_alterado(atual, secao, guardados, apagar_antes);
-    });
+    const std::string mensagem =
+        usuario_
+            ? "Failed to set data for '" + (valores.empty() ? secao : valores.front().first) + "'"
+            : "Unable to write to " + caminho_;
+    try {
+        exigir_guardavel(secao, guardados);
+    } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error(mensagem));
+    }
+    try {
+        alterar_arquivo(caminho_, usuario_, [&](const std::string& atual) {
+            return texto_alterado(atual, secao, guardados, apagar_antes);
+        });
+    } catch (const std::exception& falha) {
+        if (!usuario_) std::throw_with_nested(std::runtime_error(mensagem));
+        if (!erro_escrita_) erro_escrita_ = TErroEscrita{caminho_, motivo(falha)};
+    }
 }
 
 std::string caminho_config_usuario() {

@@ -12,11 +12,25 @@
 
 namespace qlmr {
 
+// A key whose value could not be read and got its default back.
+struct TChaveRedefinida {
+    std::string secao;
+    std::string chave;
+    bool operator==(const TChaveRedefinida&) const = default;
+};
+
+// Why the per-user store could not be written: the file, and the system's reason.
+struct TErroEscrita {
+    std::string caminho;
+    std::string motivo;
+};
+
 class TArmazemConfig {
   public:
     // Point the store at an INI file; ".INI" is added to a name without extension.
     void usar_arquivo_ini(const std::string& caminho);
-    // Point the store at the per-user store.
+    // Point the store at the per-user store. Its writes never throw for the file: the program
+    // goes on with what it holds in memory, and the first failure is kept in erro_escrita().
     void usar_usuario();
     const std::string& caminho() const { return caminho_; }
 
@@ -24,13 +38,15 @@ class TArmazemConfig {
     bool codificar = false;
     std::uint16_t chave = ajustes::chave_codificacao;
 
-    // Absent key or file: nullopt. Throws erro_conversao for a value that doesn't decode.
+    // Absent key or file: nullopt. With `codificar`, a value that is not an encoding (written by
+    // hand) reads as the plain text it is.
     std::optional<std::string> ler(const std::string& secao, const std::string& chave_nome) const;
     std::string ler_texto(const std::string& secao, const std::string& chave_nome,
                           const std::string& padrao = "") const;
 
-    // Throws std::runtime_error "Unable to write to %s" (INI file) or
-    // "Failed to set data for '%s'" (per-user store).
+    // INI file: throws std::runtime_error "Unable to write to %s". Per-user store: a failure of
+    // the file is kept in erro_escrita() and the write skipped; only a name or value that an INI
+    // line can't hold throws "Failed to set data for '%s'".
     void escrever_texto(const std::string& secao, const std::string& chave_nome,
                         const std::string& valor);
     void apagar_secao(const std::string& secao);
@@ -41,11 +57,22 @@ class TArmazemConfig {
     // Deletes the section and writes `valores` as its new keys, in a single replacement.
     void trocar_secao(const std::string& secao, const TValores& valores);
 
+    // Writes `padrao` over a value that could not be read, and notes the key.
+    void redefinir(const std::string& secao, const std::string& chave_nome,
+                   const std::string& padrao);
+    // Keys given their default back since the store was pointed at this file, each once.
+    const std::vector<TChaveRedefinida>& chaves_redefinidas() const { return redefinidas_; }
+    // The first write of the per-user store that failed; later failures are not noted again.
+    const std::optional<TErroEscrita>& erro_escrita() const { return erro_escrita_; }
+
   private:
+    void apontar(std::string caminho, bool usuario);
     void gravar_secao(const std::string& secao, const TValores& valores, bool apagar_antes);
 
     std::string caminho_;
     bool usuario_ = false;
+    std::vector<TChaveRedefinida> redefinidas_;
+    std::optional<TErroEscrita> erro_escrita_;
 };
 
 // Path of the per-user store file.

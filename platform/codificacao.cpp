@@ -102,4 +102,18 @@ std::string decodificar_texto(std::string_view codificado, std::uint16_t chave) 
     return texto;
 }
 
+// A hand-written value that only looks like ours (lower-case digits, another key, a broken
+// check) stays plain. Plain text passes only when it is the mark and upper-case digits whose
+// check holds by chance: 1 in 65536 of such texts.
+std::optional<std::string> decodificar_se_codificado(std::string_view valor, std::uint16_t chave) {
+    std::string texto;
+    try {
+        texto = decodificar_texto(valor, chave);
+    } catch (const erro_conversao&) {
+        return std::nullopt;
+    }
+    if (codificar_texto(texto, chave) != valor) return std::nullopt;
+    return texto;
+}
+
 }  // namespace qlmr

@@ -20,10 +20,13 @@ struct TLinha {
     std::string fim;
 };
 
-// A byte order mark is kept apart so that the first line is read like any other.
+// A byte order mark is kept apart so that the first line is read like any other. The reader
+// stops at a NUL byte, so from there on the text holds nothing: it is kept as it is, after the
+// lines, and never edited.
 struct TTextoIni {
     std::string marca;
     std::vector<TLinha> linhas;
+    std::string resto;
 };
 
 enum class tipo_linha { outra, secao, chave };
@@ -52,6 +55,10 @@ bool mesmo_nome(std::string_view a, std::string_view b) {
 // Line ends as SimpleIni reads them: CR LF, lone CR or lone LF.
 TTextoIni dividir(std::string_view texto) {
     TTextoIni resultado;
+    if (const std::size_t nulo = texto.find('\0'); nulo != texto.npos) {
+        resultado.resto = texto.substr(nulo);
+        texto = texto.substr(0, nulo);
+    }
     if (texto.starts_with(marca_utf8)) {
         resultado.marca = marca_utf8;
         texto.remove_prefix(marca_utf8.size());
@@ -73,7 +80,7 @@ TTextoIni dividir(std::string_view texto) {
 std::string juntar(const TTextoIni& texto) {
     std::string saida = texto.marca;
     for (const auto& linha : texto.linhas) saida += linha.texto + linha.fim;
-    return saida;
+    return saida + texto.resto;
 }
 
 // The same reading of a line that SimpleIni makes, so that the line changed is the one read.
@@ -117,14 +124,35 @@ bool nome_limpo(std::string_view nome) {
     return !nome.empty() && sem_quebra(nome) && aparar(nome) == nome;
 }
 
+// SimpleIni gets each line as the writer reads it: a header, a key, or nothing. Left to
+// itself it would let a lone "[" run on into the next lines and put the keys after a broken
+// header out of reach, where the writer still sees the section before.
+std::string texto_para_leitor(std::string_view texto_original) {
+    const TTextoIni texto = dividir(texto_original);
+    // A line of its own first, so that no line can start with a byte order mark.
+    std::string saida = "\n";
+    for (const auto& linha : texto.linhas) {
+        const TClassificacao tipo = classificar(linha.texto);
+        if (tipo.tipo == tipo_linha::secao) {
+            saida += "[" + std::string(tipo.nome) + "]";
+        } else if (tipo.tipo == tipo_linha::chave) {
+            const std::string_view aparada = aparar(linha.texto);
+            saida += std::string(tipo.nome) + std::string(aparada.substr(aparada.find('=')));
+        }
+        saida += '\n';
+    }
+    return saida;
+}
+
 }  // namespace
 
 std::optional<std::string> ler_valor(std::string_view texto, const std::string& secao,
                                      const std::string& chave) {
     // A name with a NUL byte can't be in the file; the C string would cut it short.
     if (secao.find('\0') != secao.npos || chave.find('\0') != chave.npos) return std::nullopt;
+    const std::string lido = texto_para_leitor(texto);
     CSimpleIniA leitor;
-    if (leitor.LoadData(texto.data(), texto.size()) < 0) return std::nullopt;
+    if (leitor.LoadData(lido.data(), lido.size()) < 0) return std::nullopt;
     const char* valor = leitor.GetValue(secao.c_str(), chave.c_str(), nullptr);
     if (valor == nullptr) return std::nullopt;
     return std::string(valor);

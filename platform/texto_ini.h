@@ -1,6 +1,8 @@
 #pragma once
 // INI text held in memory: reading a value, and changing one key or dropping one section while
-// every other line keeps its exact bytes. Names match without regard to (ASCII) case.
+// every other line keeps its exact bytes. Names match without regard to (ASCII) case. Reading
+// and writing see the same lines: a line starting with "[" is a header only when a "]" follows
+// on it, and the text from a NUL byte on holds nothing (it is kept, never edited).
 #include <optional>
 #include <string>
 #include <string_view>

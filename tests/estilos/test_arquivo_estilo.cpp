@@ -71,15 +71,17 @@ TEST(arquivo_estilo, chaves_ausentes_leem_vazio) {
     EXPECT_EQ(carregar_estilo(pasta / "nao_existe.qlr"), TCoresBarra{});
 }
 
-TEST(arquivo_estilo, valor_estragado_para_naquela_chave) {
+// A style file written by hand, without the encoding, is read as it stands.
+TEST(arquivo_estilo, codigo_escrito_a_mao_e_lido_como_esta) {
     teste::TPastaTemporaria pasta;
-    gravar(pasta / "estragado.qlr", "[QLMR_Estilos]\r\nc_01=" + valor("#111111") +
-                                        "\r\nc_02=#222222\r\nc_03=" + valor("#333333") + "\r\n");
-    const TArmazemConfig ini = armazem_estilo(pasta / "estragado.qlr");
+    gravar(pasta / "a_mao.qlr", "[QLMR_Estilos]\r\nc_01=" + valor("#111111") +
+                                    "\r\nc_02=#222222\r\nc_03=" + valor("#333333") + "\r\n");
+    const TArmazemConfig ini = armazem_estilo(pasta / "a_mao.qlr");
     EXPECT_EQ(ler_codigo_estilo(ini, 1), "#111111");
-    EXPECT_THROW(ler_codigo_estilo(ini, 2), erro_conversao);
+    EXPECT_EQ(ler_codigo_estilo(ini, 2), "#222222");
     EXPECT_EQ(ler_codigo_estilo(ini, 3), "#333333");
-    EXPECT_THROW(carregar_estilo(pasta / "estragado.qlr"), erro_conversao);
+    EXPECT_EQ(carregar_estilo(pasta / "a_mao.qlr"),
+              (TCoresBarra{"#111111", "#222222", "#333333", "", "", "", ""}));
     EXPECT_THROW(ler_codigo_estilo(ini, 8), std::out_of_range);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,37 @@ TEST_F(ListaNoArmazem, lista_vazia_nao_deixa_secao) {
     gravar(config + "[Lista]\r\nH0=/velho0\r\n");
     TListaRecentes().salvar(armazem);
     EXPECT_EQ(ler(), config);
+}
+
+TEST_F(ListaNoArmazem, caminho_com_quebra_de_linha_fica_de_fora) {
+    TListaRecentes recentes;
+    recentes.adicionar("/a.qlr");
+    recentes.adicionar("/linha\nquebrada.qlr");
+    recentes.adicionar("/b.qlr");
+    recentes.salvar(armazem);
+    EXPECT_EQ(ler(), "[Lista]\r\nH0=/b.qlr\r\nH1=/a.qlr\r\n");
+}
+
+// Closing the window must not fail for a settings file that can't be written.
+TEST(lista_recentes, armazem_do_usuario_que_nao_grava_nao_lanca) {
+    teste::TPastaTemporaria pasta;
+    const char* antes = std::getenv("XDG_CONFIG_HOME");
+    const std::string guardado = antes ? antes : "";
+    setenv("XDG_CONFIG_HOME", pasta.caminho().c_str(), 1);
+    std::filesystem::create_directories(pasta / "QLMR/QLMR.ini");
+    TArmazemConfig armazem;
+    armazem.usar_usuario();
+    TListaRecentes recentes;
+    recentes.carregar(armazem);
+    recentes.adicionar("/a.qlr");
+    EXPECT_NO_THROW(recentes.salvar(armazem));
+    ASSERT_TRUE(armazem.erro_escrita().has_value());
+    EXPECT_EQ(armazem.erro_escrita()->motivo, "Is a directory");
+    if (antes) {
+        setenv("XDG_CONFIG_HOME", guardado.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
 }
 
 }  // namespace

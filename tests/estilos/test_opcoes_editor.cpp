@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "comum/pasta_temporaria.h"
 #include "estilos/opcoes_editor.h"
@@ -90,15 +95,74 @@ TEST_F(opcoes_editor, flag_diferente_de_zero_conta_como_ligada) {
     }
 }
 
-TEST_F(opcoes_editor, cor_ilegivel_e_erro_de_conversao) {
-    TArmazemConfig direto;
-    preparar_armazem_opcoes(direto);
-    direto.escrever_texto(secao_config, "FundoEditor", "azulado");
-    EXPECT_THROW(completar_opcoes(armazem), erro_conversao);
-    TArmazemConfig cru;
-    cru.usar_usuario();
-    cru.escrever_texto(secao_config, "FundoEditor", "não codificado!");
-    EXPECT_THROW(ler_opcoes(armazem), erro_conversao);
+struct TCasoValor {
+    const char* nome;
+    std::string no_arquivo;  // FundoEditor's value as the file holds it
+    bool redefinida;
+    TCor lida;
+};
+
+// A damaged value counts as absent: its default goes back in its place and the key is noted
+// for the start-up message. A colour written by hand without the encoding is kept.
+TEST_F(opcoes_editor, valor_ilegivel_volta_ao_padrao_e_e_anotado) {
+    const std::uint16_t chave = ajustes::chave_codificacao;
+    std::string check_errado = codificar_texto("clRed", chave);
+    check_errado.back() = check_errado.back() == '0' ? '1' : '0';
+    const std::vector<TCasoValor> casos = {
+        {"not a colour", "garbage", true, clWindow},
+        {"mark without digits", "Q00", true, clWindow},
+        {"check fails", check_errado, true, clWindow},
+        {"another key", codificar_texto("clRed", chave ^ 0x0100), true, clWindow},
+        {"encoded, not a colour", codificar_texto("azulado", chave), true, clWindow},
+        {"empty", "", true, clWindow},
+        {"plain colour name", "clRed", false, 0x000000FF},
+        {"plain number", "$00123456", false, 0x00123456},
+        {"encoded colour", codificar_texto("clRed", chave), false, 0x000000FF},
+    };
+    std::filesystem::create_directories(
+        std::filesystem::path(caminho_config_usuario()).parent_path());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste::gravar(caminho_config_usuario(),
+                      "[Config]\r\nFundoEditor=" + caso.no_arquivo + "\r\n");
+        TArmazemConfig armazem_novo;
+        EXPECT_EQ(ler_opcoes(armazem_novo).cores[0], caso.lida);
+        completar_opcoes(armazem_novo);
+        const std::vector<TChaveRedefinida> esperadas =
+            caso.redefinida ? std::vector<TChaveRedefinida>{{"Config", "FundoEditor"}}
+                            : std::vector<TChaveRedefinida>{};
+        EXPECT_EQ(armazem_novo.chaves_redefinidas(), esperadas);
+        EXPECT_EQ(ler_opcoes(armazem_novo).cores[0], caso.lida);
+        const std::string guardado_agora = guardado("FundoEditor");
+        if (caso.redefinida) {
+            EXPECT_EQ(decodificar_texto(guardado_agora, chave), "clWindow");
+        } else {
+            EXPECT_EQ(guardado_agora, caso.no_arquivo);
+        }
+        EXPECT_EQ(armazem_novo.erro_escrita(), std::nullopt);
+    }
+}
+
+// A store that is a folder, or a file that can't be written: the program runs on defaults.
+TEST_F(opcoes_editor, armazem_que_nao_grava_deixa_os_padroes_em_uso) {
+    std::filesystem::create_directories(caminho_config_usuario());
+    completar_opcoes(armazem);
+    ASSERT_TRUE(armazem.erro_escrita().has_value());
+    EXPECT_EQ(armazem.erro_escrita()->caminho, caminho_config_usuario());
+    EXPECT_EQ(ler_opcoes(armazem).cores[0], clDefault);
+    EXPECT_NO_THROW(gravar_opcoes(armazem, ler_opcoes(armazem)));
+    std::filesystem::remove(caminho_config_usuario());
+
+    teste::gravar(caminho_config_usuario(), "[Config]\r\nFundoEditor=garbage\r\n");
+    chmod(caminho_config_usuario().c_str(), 0444);
+    TArmazemConfig fixo;
+    completar_opcoes(fixo);
+    ASSERT_TRUE(fixo.erro_escrita().has_value());
+    EXPECT_EQ(fixo.erro_escrita()->motivo, "Permission denied");
+    EXPECT_EQ(fixo.chaves_redefinidas(),
+              (std::vector<TChaveRedefinida>{{"Config", "FundoEditor"}}));
+    EXPECT_EQ(ler_opcoes(fixo).cores[0], clWindow);
+    EXPECT_EQ(teste::ler(caminho_config_usuario()), "[Config]\r\nFundoEditor=garbage\r\n");
 }
 
 }  // namespace

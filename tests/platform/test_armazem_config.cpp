@@ -11,6 +11,7 @@
 
 #include "comum/pasta_temporaria.h"
 #include "engine/cores.h"
+#include "platform/ajustes_programa.h"
 #include "platform/codificacao.h"
 
 namespace qlmr {
@@ -90,15 +91,24 @@ TEST_F(ArmazemConfig, arquivo_ausente_nao_tem_valores) {
     EXPECT_FALSE(std::filesystem::exists(pasta / "nao_existe.qlr"));
 }
 
-TEST_F(ArmazemConfig, valor_que_nao_decodifica_e_erro_de_conversao) {
+// Hand-written values are read as they stand; only the encoder's exact output is decoded.
+TEST_F(ArmazemConfig, valor_sem_codificacao_e_lido_como_texto_puro) {
+    const std::string codificado = codificar_texto("#A6CAF0", ajustes::chave_codificacao);
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {codificado, "#A6CAF0"}, {"#A6CAF0", "#A6CAF0"}, {"clRed", "clRed"},
+        {"Q00", "Q00"},          {"garbage", "garbage"}, {codificado + "00", codificado + "00"},
+    };
     const std::string caminho = pasta / "estilo.qlr";
-    gravar(caminho, "[QLMR_Estilos]\r\nc_01=#A6CAF0\r\n");
     TArmazemConfig ini;
     ini.usar_arquivo_ini(caminho);
     ini.codificar = true;
-    EXPECT_THROW(ini.ler("QLMR_Estilos", "c_01"), erro_conversao);
-    ini.codificar = false;
-    EXPECT_EQ(ini.ler("QLMR_Estilos", "c_01"), "#A6CAF0");
+    for (const auto& [no_arquivo, lido] : casos) {
+        gravar(caminho, "[QLMR_Estilos]\r\nc_01=" + no_arquivo + "\r\n");
+        EXPECT_EQ(ini.ler("QLMR_Estilos", "c_01"), lido) << no_arquivo;
+    }
+    ini.escrever_texto("QLMR_Estilos", "c_01", "#FF0000");
+    EXPECT_EQ(ler(caminho), "[QLMR_Estilos]\r\nc_01=" +
+                                codificar_texto("#FF0000", ajustes::chave_codificacao) + "\r\n");
 }
 
 TEST_F(ArmazemConfig, nome_sem_extensao_ganha_ini) {
@@ -134,41 +144,86 @@ TEST_F(ArmazemConfig, armazem_do_usuario_fica_na_pasta_de_configuracao) {
     EXPECT_EQ(armazem.caminho(), pasta / "casa/.config/QLMR/QLMR.ini");
 }
 
-struct TCasoFalha {
-    const char* nome;
-    bool usuario;
-    std::string caminho;  // INI file, or what XDG_CONFIG_HOME points at
-    std::string mensagem;
-};
-
-TEST_F(ArmazemConfig, falha_de_escrita_diz_onde) {
-    gravar(pasta / "arquivo_comum", "x");
+TEST_F(ArmazemConfig, falha_de_escrita_em_arquivo_ini_diz_onde) {
     std::filesystem::create_directories(pasta / "pasta.qlr");
-    std::filesystem::create_directories(pasta / "cfg_pasta/QLMR/QLMR.ini");
-    const std::vector<TCasoFalha> casos = {
-        {"missing folder", false, pasta / "falta/estilo.qlr",
-         "Unable to write to " + (pasta / "falta/estilo.qlr")},
-        {"a folder by that name", false, pasta / "pasta.qlr",
-         "Unable to write to " + (pasta / "pasta.qlr")},
-        {"config home is a file", true, pasta / "arquivo_comum", "Failed to set data for 'H0'"},
-        {"store is a folder", true, pasta / "cfg_pasta", "Failed to set data for 'H0'"},
-    };
-    for (const auto& caso : casos) {
+    for (const std::string& caminho : {pasta / "falta/estilo.qlr", pasta / "pasta.qlr"}) {
         TArmazemConfig armazem;
-        if (caso.usuario) {
-            setenv("XDG_CONFIG_HOME", caso.caminho.c_str(), 1);
-            armazem.usar_usuario();
-        } else {
-            armazem.usar_arquivo_ini(caso.caminho);
-        }
+        armazem.usar_arquivo_ini(caminho);
         try {
             armazem.escrever_texto("Lista", "H0", "/a.qlr");
-            ADD_FAILURE() << caso.nome << ": no error";
+            ADD_FAILURE() << caminho << ": no error";
         } catch (const std::runtime_error& erro) {
-            EXPECT_EQ(std::string(erro.what()), caso.mensagem) << caso.nome;
+            EXPECT_EQ(std::string(erro.what()), "Unable to write to " + caminho);
         }
+        EXPECT_EQ(armazem.erro_escrita(), std::nullopt);
     }
     EXPECT_TRUE(std::filesystem::is_directory(pasta / "pasta.qlr"));
+}
+
+struct TCasoSemEscrita {
+    const char* nome;
+    std::string config_home;  // what XDG_CONFIG_HOME points at
+    std::string motivo;
+};
+
+// The program's own settings never stop it: the first failure is noted, with the file and the
+// system's reason, and every write after it fails without a word.
+TEST_F(ArmazemConfig, armazem_do_usuario_que_nao_grava_segue_sem_excecao) {
+    gravar(pasta / "arquivo_comum", "x");
+    std::filesystem::create_directories(pasta / "cfg_pasta/QLMR/QLMR.ini");
+    std::filesystem::create_directories(pasta / "cfg_fixo/QLMR");
+    gravar(pasta / "cfg_fixo/QLMR/QLMR.ini", modelo);
+    chmod((pasta / "cfg_fixo/QLMR/QLMR.ini").c_str(), 0444);
+    const std::vector<TCasoSemEscrita> casos = {
+        {"store is a folder", pasta / "cfg_pasta", "Is a directory"},
+        {"config home is a file", pasta / "arquivo_comum", "Not a directory"},
+        {"store without write permission", pasta / "cfg_fixo", "Permission denied"},
+    };
+    for (const auto& caso : casos) {
+        setenv("XDG_CONFIG_HOME", caso.config_home.c_str(), 1);
+        TArmazemConfig armazem;
+        armazem.usar_usuario();
+        armazem.codificar = true;
+        EXPECT_NO_THROW(armazem.escrever_texto("Config", "Zeros", "0")) << caso.nome;
+        ASSERT_TRUE(armazem.erro_escrita().has_value()) << caso.nome;
+        EXPECT_EQ(armazem.erro_escrita()->caminho, armazem.caminho()) << caso.nome;
+        EXPECT_EQ(armazem.erro_escrita()->motivo, caso.motivo) << caso.nome;
+        EXPECT_NO_THROW(armazem.trocar_secao("Lista", {{"H0", "/a.qlr"}})) << caso.nome;
+        EXPECT_NO_THROW(armazem.apagar_secao("Outra")) << caso.nome;
+        EXPECT_EQ(armazem.erro_escrita()->motivo, caso.motivo) << caso.nome;
+        EXPECT_EQ(armazem.ler("Config", "Zeros"), std::nullopt) << caso.nome;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(pasta / "cfg_pasta/QLMR/QLMR.ini"));
+    EXPECT_EQ(ler(pasta / "cfg_fixo/QLMR/QLMR.ini"), modelo);
+}
+
+// A caller's mistake is not a file that can't be written: it still throws.
+TEST_F(ArmazemConfig, valor_que_uma_linha_nao_guarda_ainda_e_erro_no_armazem_do_usuario) {
+    TArmazemConfig armazem;
+    armazem.usar_usuario();
+    try {
+        armazem.escrever_texto("Lista", "H0", "/a\nb");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& erro) {
+        EXPECT_EQ(std::string(erro.what()), "Failed to set data for 'H0'");
+    }
+    EXPECT_EQ(armazem.erro_escrita(), std::nullopt);
+}
+
+TEST_F(ArmazemConfig, redefinir_grava_o_padrao_e_anota_a_chave_uma_vez) {
+    TArmazemConfig armazem;
+    armazem.usar_usuario();
+    armazem.redefinir("Config", "FundoEditor", "clWindow");
+    armazem.redefinir("Config", "FundoEditor", "clWindow");
+    armazem.redefinir("Config", "Zeros", "0");
+    const std::vector<TChaveRedefinida> esperadas = {{"Config", "FundoEditor"},
+                                                     {"Config", "Zeros"}};
+    EXPECT_EQ(armazem.chaves_redefinidas(), esperadas);
+    EXPECT_EQ(armazem.ler("Config", "FundoEditor"), "clWindow");
+    armazem.usar_usuario();
+    EXPECT_EQ(armazem.chaves_redefinidas(), esperadas);
+    armazem.usar_arquivo_ini(pasta / "outro.ini");
+    EXPECT_TRUE(armazem.chaves_redefinidas().empty());
 }
 
 // A file without any write bit counts as read-only for everyone, root included.

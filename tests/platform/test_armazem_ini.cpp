@@ -106,6 +106,39 @@ TEST(texto_ini, ler_valor_como_o_arquivo_diz) {
     EXPECT_EQ(ler_valor("[S]\r\nk=1\r\n", std::string("S\0x", 3), "k"), std::nullopt);
 }
 
+std::string com_nulo(const char* antes, const char* depois) {
+    return std::string(antes) + '\0' + depois;
+}
+
+// Texts where SimpleIni alone read other lines than the writer changed, so that a value written
+// read back as absent: a lone "[" ran on into the next line, a header without "]" put the keys
+// after it out of reach, and the text after a NUL byte was edited but never read. The last
+// three are the inputs the fuzz target met (its corpus keeps them).
+TEST(texto_ini, o_que_se_grava_le_se_de_volta) {
+    const std::vector<TCasoGravar> casos = {
+        {"lone [ before a key", "[S]\r\na=1\r\n[\r\nk=v\r\n", "S", "k", "w",
+         "[S]\r\na=1\r\n[\r\nk=w\r\n"},
+        {"lone [ before what looks like the end of a header", "[\r\nT]\r\nk=v\r\n", "T", "k", "w",
+         "[\r\nT]\r\nk=v\r\n\r\n[T]\r\nk=w\r\n"},
+        {"header without ]", "[S]\r\n[abc\r\nk=v\r\n", "S", "k", "w", "[S]\r\n[abc\r\nk=w\r\n"},
+        {"fuzz: lone [ then the key", "[S]\r\na=1\r\n[\r\nk=v\r\n", "S", "k", "novo",
+         "[S]\r\na=1\r\n[\r\nk=novo\r\n"},
+        {"fuzz: the key only after a NUL", com_nulo("[S]\r\na=1", "\r\n[T]\r\nk=1\r\n"), "T", "k",
+         "2", "[S]\r\na=1\r\n\r\n[T]\r\nk=2\r\n" + com_nulo("", "\r\n[T]\r\nk=1\r\n")},
+        {"fuzz: byte order mark, then [", "\xEF\xBB\xBF[", "@", "\x04:", "Q1A2B",
+         "\xEF\xBB\xBF[\r\n\r\n[@]\r\n\x04:=Q1A2B\r\n"},
+    };
+    for (const auto& caso : casos) {
+        const std::string depois = gravar_valor(caso.antes, caso.secao, caso.chave, caso.valor);
+        EXPECT_EQ(depois, caso.depois) << caso.nome;
+        EXPECT_EQ(ler_valor(depois, caso.secao, caso.chave), caso.valor) << caso.nome;
+    }
+    EXPECT_EQ(ler_valor("[S]\r\na=1\r\n[\r\nk=w\r\n", "S", "a"), "1");
+    EXPECT_EQ(ler_valor(com_nulo("[S]\r\nk=1", "\r\nk=2\r\n"), "S", "k"), "1");
+    EXPECT_EQ(apagar_secao(com_nulo("[S]\r\nk=1\r\n", "[S]\r\nk=2"), "S"),
+              com_nulo("", "[S]\r\nk=2"));
+}
+
 TEST(texto_ini, recusa_o_que_uma_linha_nao_guarda) {
     for (const char* nome : {"", " S", "S ", "a]b", "a\nb", "a\rb"}) {
         EXPECT_FALSE(nome_secao_aceito(nome)) << nome;

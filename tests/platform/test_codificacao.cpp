@@ -96,6 +96,31 @@ TEST(codificacao, recusa_texto_que_nao_e_codificado) {
     }
 }
 
+// A value in a file is either exactly the encoder's output, or plain text written by hand.
+TEST(codificacao, so_a_saida_exata_do_codificador_conta_como_codificada) {
+    for (const auto& texto : textos) {
+        EXPECT_EQ(decodificar_se_codificado(codificar_texto(texto, chave), chave), texto);
+    }
+    const std::string bom = codificar_texto("#A6CAF0", chave);
+    std::string minusculas = bom;
+    for (char& c : minusculas) c = (c >= 'A' && c <= 'F') ? static_cast<char>(c - 'A' + 'a') : c;
+    std::string digito_trocado = bom;
+    digito_trocado.back() = digito_trocado.back() == '0' ? '1' : '0';
+    const std::vector<std::pair<const char*, std::string>> simples = {
+        {"plain code", "#FF0000"},
+        {"colour name", "clWindow"},
+        {"mark and too few digits", "Q00"},
+        {"empty", ""},
+        {"lower-case digits", minusculas},
+        {"check fails", digito_trocado},
+        {"another key", codificar_texto("#A6CAF0", chave ^ 0x0100)},
+        {"outer blank", bom + " "},
+    };
+    for (const auto& [nome, valor] : simples) {
+        EXPECT_EQ(decodificar_se_codificado(valor, chave), std::nullopt) << nome;
+    }
+}
+
 TEST(codificacao, mensagem_mostra_o_texto_recusado) {
     try {
         decodificar_texto("#A6CAF0", chave);
