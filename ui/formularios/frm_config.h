@@ -18,7 +18,7 @@ class Tform_config : public QDialog {
   public:
     explicit Tform_config(QWidget* pai = nullptr);
 
-    // Reads the twelve settings into the controls. Throws erro_conversao.
+    // Reads the twelve settings into the controls.
     void FormShow(TArmazemConfig& armazem);
     void selecionadorClick(int indice);
     // The values the controls hold, in the settings' order.
