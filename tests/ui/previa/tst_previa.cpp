@@ -89,7 +89,7 @@ QVariant TTestePrevia::avaliar(const QString& script) {
         resultado = v;
         pronto = true;
     });
-    QTest::qWaitFor([&] { return pronto; }, 30000);
+    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
     return resultado;
 }
 
@@ -128,7 +128,9 @@ void TTestePrevia::pagina_local_nao_le_outros_arquivos() {
     QVERIFY(carregou.wait(60000));
     QTRY_COMPARE_WITH_TIMEOUT(web_->title(), QString("pronto"), 30000);
     const QVariantMap resultado = avaliar("resultado").toMap();
-    qInfo("%s", QJsonDocument(QJsonObject::fromVariantMap(resultado)).toJson(QJsonDocument::Compact).constData());
+    qInfo("%s", QJsonDocument(QJsonObject::fromVariantMap(resultado))
+                    .toJson(QJsonDocument::Compact)
+                    .constData());
     for (const char* leitura : {"xhr", "quadro", "janela"}) {
         QVERIFY2(!resultado.value(leitura).toString().contains(QString::fromStdString(segredo)),
                  leitura);
