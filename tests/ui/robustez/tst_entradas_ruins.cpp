@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "comum/pasta_temporaria.h"
@@ -96,6 +97,8 @@ class TEntradasRuins : public QObject {
     QString escolher(const std::string& nome, const std::string& bytes);
     qint64 digitar_codigo(const QString& codigo);
 
+    // Started once the chosen page is on disk, so only the window's own work is measured.
+    std::optional<TMedidorPausas> medidor_;
     teste::TPastaTemporaria pasta_, config_, dados_;
     std::unique_ptr<Tform_principal> janela_;
     QStringList relatos_;
@@ -124,6 +127,7 @@ void TEntradasRuins::init() {
 QString TEntradasRuins::escolher(const std::string& nome, const std::string& bytes) {
     const std::string caminho = pasta_ / nome;
     teste::gravar(caminho, bytes);
+    medidor_.emplace();
     QElapsedTimer relogio;
     relogio.start();
     dialogos::proximo_arquivo(QString::fromStdString(caminho));
@@ -146,10 +150,9 @@ qint64 TEntradasRuins::digitar_codigo(const QString& codigo) {
 // The figure the large pages below are set against: the same chooser, the default page's bytes.
 void TEntradasRuins::pausa_ao_mostrar_a_pagina_padrao() {
     const std::string bytes = teste::ler(janela_->pagina_padrao().toStdString());
-    TMedidorPausas medidor;
     escolher("padrao.html", bytes);
     qInfo("pausa mais longa do laço de eventos, página padrão (%zu bytes): %lld ms", bytes.size(),
-          medidor.maior_pausa_ms());
+          medidor_->maior_pausa_ms());
 }
 
 void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco_data() {
@@ -164,10 +167,9 @@ void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco_data() {
 void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco() {
     QFETCH(QByteArray, bytes);
     const std::string original = bytes.toStdString();
-    TMedidorPausas medidor;
     const QString pagina = escolher(QTest::currentDataTag() + std::string(".html"), original);
     qInfo("pausa mais longa do laço de eventos, %s (%zu bytes): %lld ms", QTest::currentDataTag(),
-          original.size(), medidor.maior_pausa_ms());
+          original.size(), medidor_->maior_pausa_ms());
     QCOMPARE(janela_->seletor().text(), pagina);
 
     qInfo("gerar_estilos ao digitar: %lld ms", digitar_codigo("#FF0000"));
