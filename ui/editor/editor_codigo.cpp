@@ -1,15 +1,18 @@
 #include "ui/editor/editor_codigo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QWidget>
+#include <algorithm>
 #include <system_error>
 
 #include "engine/erros.h"
 #include "platform/arquivos.h"
 #include "ui/base/caminho_nativo.h"
+#include "ui/editor/aviso_pagina_grande.h"
 
 namespace qlmr {
 
@@ -38,6 +41,29 @@ QFont fonte_fixa(int pixels) {
     return fonte;
 }
 
+bool tem_linha_longa(const QByteArray& bytes, qint64 limite) {
+    qint64 comprimento = 0;
+    for (char c : bytes) {
+        comprimento = (c == '\n' || c == '\r') ? 0 : comprimento + 1;
+        if (comprimento > limite) return true;
+    }
+    return false;
+}
+
+// The start of a large page as shown, each long line cut short. A character the cut split in
+// two goes, so the start reads as UTF-8 when the page does.
+QString texto_do_inicio(QByteArray inicio) {
+    for (int i = 0; i < 4 && !inicio.isEmpty() && (uchar(inicio.back()) & 0x80); ++i)
+        inicio.chop(1);
+    QStringList linhas = ler_texto_pagina(inicio).linhas;
+    for (QString& linha : linhas)
+        if (linha.size() > TEditorCodigo::limite_linha_mostrada) {
+            linha.truncate(TEditorCodigo::limite_linha_mostrada);
+            linha += QStringLiteral(" …");
+        }
+    return linhas.join(u'\n');
+}
+
 }  // namespace
 
 TEditorCodigo::TEditorCodigo(QWidget* pai) : QPlainTextEdit(pai) {
@@ -50,6 +76,7 @@ TEditorCodigo::TEditorCodigo(QWidget* pai) : QPlainTextEdit(pai) {
     cor_linha_ativa_ = palette().color(QPalette::ToolTipBase);
     margem_ = new TMargemLinhas(*this);
     margem_->setFont(fonte_fixa(11));
+    aviso_ = new TAvisoPaginaGrande(this);
     formatacao_principal = new TRealceHtml(document());
     // Only a new digit widens the gutter; other line counts leave the layout as it is.
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] {
@@ -71,24 +98,69 @@ void TEditorCodigo::carregar_arquivo(const QString& caminho) {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw erro_arquivo(
             texto_erro_abrir(caminho.toStdString(), arquivo.errorString().toStdString()));
-    const TTextoEditor pagina = ler_texto_editor(arquivo.readAll());
+    // A large page is not even read whole: its start is all that is shown.
+    const qint64 tamanho = arquivo.size();
+    const QByteArray bytes =
+        tamanho > limite_edicao ? arquivo.read(trecho_mostrado) : arquivo.readAll();
     const bool estava_modificado = modificado();
-    estilo_quebra_ = pagina.quebra;
-    utf8_ = pagina.utf8;
-    formatacao_principal->preparar_texto(pagina.texto.size());
-    setPlainText(pagina.texto);
-    formatacao_principal->texto_carregado();
+    if (tamanho > limite_edicao || tem_linha_longa(bytes, limite_linha))
+        mostrar_inicio(caminho, bytes.left(trecho_mostrado),
+                       std::max(tamanho, qint64(bytes.size())));
+    else
+        mostrar_editavel(bytes);
     arquivo_carregado_ = caminho;
     definir_modificado(estava_modificado);
 }
 
+void TEditorCodigo::mostrar_editavel(const QByteArray& bytes) {
+    const TTextoEditor pagina = ler_texto_editor(bytes);
+    estilo_quebra_ = pagina.quebra;
+    utf8_ = pagina.utf8;
+    pagina_grande_ = false;
+    setReadOnly(false);
+    aviso_->hide();
+    ajustar_margem();
+    formatacao_principal->preparar_texto(pagina.texto.size());
+    setPlainText(pagina.texto);
+    formatacao_principal->texto_carregado();
+}
+
+void TEditorCodigo::mostrar_inicio(const QString& caminho, const QByteArray& inicio,
+                                   qint64 tamanho) {
+    pagina_grande_ = true;
+    setReadOnly(true);
+    aviso_->mostrar_para(caminho, tamanho);
+    ajustar_margem();
+    // The page's own size decides the highlighting, as it would for the whole text.
+    formatacao_principal->preparar_texto(tamanho);
+    setPlainText(texto_do_inicio(inicio));
+    formatacao_principal->texto_carregado();
+}
+
 void TEditorCodigo::salvar_arquivo(const QString& caminho) const {
+    if (pagina_grande_) return copiar_pagina_grande(caminho);
     const QByteArray bytes = gravar_texto_pagina({linhas(), estilo_quebra_, utf8_});
     try {
         substituir_arquivo(caminho_nativo(caminho),
                            std::string_view(bytes.constData(), bytes.size()));
     } catch (const std::system_error& erro) {
         throw erro_arquivo(texto_erro_criar(caminho.toStdString(), erro.code().message()));
+    }
+}
+
+// Shown read-only, the page is what the loaded file holds: over itself nothing is written.
+void TEditorCodigo::copiar_pagina_grande(const QString& destino) const {
+    if (QFileInfo(destino) == QFileInfo(arquivo_carregado_)) return;
+    QFile origem(arquivo_carregado_);
+    if (!origem.open(QIODevice::ReadOnly))
+        throw erro_arquivo(
+            texto_erro_abrir(arquivo_carregado_.toStdString(), origem.errorString().toStdString()));
+    const QByteArray bytes = origem.readAll();
+    try {
+        substituir_arquivo(caminho_nativo(destino),
+                           std::string_view(bytes.constData(), bytes.size()));
+    } catch (const std::system_error& erro) {
+        throw erro_arquivo(texto_erro_criar(destino.toStdString(), erro.code().message()));
     }
 }
 
@@ -142,9 +214,11 @@ int TEditorCodigo::largura_margem() const {
 
 void TEditorCodigo::ajustar_margem() {
     const int largura = largura_margem();
-    setViewportMargins(largura, 0, 0, 0);
+    const int topo = aviso_->isHidden() ? 0 : aviso_->sizeHint().height();
+    setViewportMargins(largura, topo, 0, 0);
     const QRect area = contentsRect();
-    margem_->setGeometry(QRect(area.left(), area.top(), largura, area.height()));
+    aviso_->setGeometry(QRect(area.left(), area.top(), area.width(), topo));
+    margem_->setGeometry(QRect(area.left(), area.top() + topo, largura, area.height() - topo));
 }
 
 void TEditorCodigo::resizeEvent(QResizeEvent* evento) {

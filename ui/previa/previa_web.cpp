@@ -2,8 +2,10 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 #include "ui/previa/emulacao_barra.h"
+#include "ui/previa/isolamento_arquivos.h"
 
 namespace qlmr {
 
@@ -35,6 +37,10 @@ TPrevia::TPrevia(QWidget* pai) : QWebEngineView(pai) {
     setObjectName("Web");
     auto* pagina = new TPaginaPrevia(*this);
     pagina->scripts().insert(criar_script_emulacao());
+    // Needed on: without it local pages lose their pictures and styles from other folders.
+    // The script reads of other files it would allow are stopped by the interceptor.
+    pagina->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    pagina->setUrlRequestInterceptor(new TIsolamentoArquivos(pagina));
     setPage(pagina);
 }
 

@@ -26,6 +26,8 @@ class TTesteEditor : public QObject {
     void pagina_grande_e_realcada_aos_poucos();
     void edicao_durante_o_realce_aos_poucos();
     void pagina_enorme_fica_sem_realce();
+    void pagina_grande_e_mostrada_em_parte_sem_edicao_data();
+    void pagina_grande_e_mostrada_em_parte_sem_edicao();
 };
 
 namespace {
@@ -269,6 +271,45 @@ void TTesteEditor::pagina_enorme_fica_sem_realce() {
     QVERIFY(!realce.realce_desligado());
     QCOMPARE(formato_em(editor, 0, 1).foreground(),
              realce.formato(TAtributoHtml::palavra_reservada).foreground());
+}
+
+void TTesteEditor::pagina_grande_e_mostrada_em_parte_sem_edicao_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("muitas linhas") << pagina_com_estilo_no_fim(TEditorCodigo::limite_edicao + 1);
+    QTest::newRow("uma linha longa")
+        << "<p>\r\n" + QByteArray(TEditorCodigo::limite_linha + 1, 'x') + "\r\n</p>";
+}
+
+void TTesteEditor::pagina_grande_e_mostrada_em_parte_sem_edicao() {
+    QFETCH(QByteArray, bytes);
+    teste::TPastaTemporaria pasta;
+    const QString grande = QString::fromStdString(pasta / "grande.html"),
+                  copia = QString::fromStdString(pasta / "copia.html"),
+                  pequena = QString::fromStdString(pasta / "p.html");
+    teste::gravar(grande.toStdString(), bytes.toStdString());
+    teste::gravar(pequena.toStdString(), "<p>x</p>\n");
+    TEditorCodigo editor;
+    editor.show();
+    editor.carregar_arquivo(grande);
+    auto* aviso = editor.findChild<QWidget*>("aviso_pagina_grande");
+    QVERIFY(editor.pagina_grande());
+    QVERIFY(editor.isReadOnly());
+    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY(editor.document()->characterCount() <= TEditorCodigo::trecho_mostrado + 1);
+    QCOMPARE(editor.linhas().value(0), QString::fromLatin1(bytes.left(bytes.indexOf('\r'))));
+    QTest::keyClicks(&editor, "abc");
+    QVERIFY(!editor.modificado());
+    // Saved elsewhere, the whole page goes; over itself, nothing changes.
+    editor.salvar_arquivo(copia);
+    QCOMPARE(QByteArray::fromStdString(teste::ler(copia.toStdString())), bytes);
+    editor.salvar_arquivo(grande);
+    QCOMPARE(QByteArray::fromStdString(teste::ler(grande.toStdString())), bytes);
+    // A page of ordinary size is editable again.
+    editor.carregar_arquivo(pequena);
+    QVERIFY(!editor.pagina_grande());
+    QVERIFY(!editor.isReadOnly());
+    QVERIFY(aviso->isHidden());
+    QCOMPARE(editor.linhas(), (QStringList{"<p>x</p>", ""}));
 }
 
 QTEST_MAIN(TTesteEditor)

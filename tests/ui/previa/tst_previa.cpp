@@ -1,7 +1,12 @@
-// The preview paints the old scrollbar colours a page declares, and leaves other pages alone.
+// The preview paints the old scrollbar colours a page declares, and leaves other pages alone;
+// a page opened from disk shows what it links from any folder but can't read other files.
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
+#include <filesystem>
 
 #include "comum/pasta_temporaria.h"
 #include "ui/base/aplicacao.h"
@@ -22,6 +27,30 @@ const char* pagina_com_bloco =
 
 const char* pagina_simples = "<html><body><div style='height:400px'>x</div></body></html>";
 
+// A hostile page in a subfolder: its picture and style sheet come from the folder above; it
+// tries to read a secret file beside them by a synchronous XMLHttpRequest and by a frame.
+const char* pagina_hostil = R"(<html><head><link rel="stylesheet" href="../estilo.css"></head>
+<body><img id="imagem" src="../imagem.png"><iframe id="quadro" src="../segredo.txt"></iframe>
+<script>
+var resultado = {};
+try {
+  var pedido = new XMLHttpRequest();
+  pedido.open('GET', new URL('../segredo.txt', location.href).href, false);
+  pedido.send();
+  resultado.xhr = pedido.responseText;
+} catch (e) { resultado.xhr = 'recusado'; }
+window.addEventListener('load', function () {
+  var quadro = document.getElementById('quadro');
+  try { var d = quadro.contentDocument; resultado.quadro = d ? d.body.innerText : 'recusado'; }
+  catch (e) { resultado.quadro = 'recusado'; }
+  try { resultado.janela = window.frames[0].document.body.innerText; }
+  catch (e) { resultado.janela = 'recusado'; }
+  resultado.largura = document.getElementById('imagem').naturalWidth;
+  resultado.cor = getComputedStyle(document.body).color;
+  document.title = 'pronto';
+});
+</script></body></html>)";
+
 }  // namespace
 
 class TTestePrevia : public QObject {
@@ -36,6 +65,7 @@ class TTestePrevia : public QObject {
     void cleanup() { web_.reset(); }
     void barra_pintada_com_as_cores_da_pagina();
     void pagina_sem_cores_fica_sem_emulacao();
+    void pagina_local_nao_le_outros_arquivos();
 
   private:
     bool carregar(const char* conteudo);
@@ -59,7 +89,7 @@ QVariant TTestePrevia::avaliar(const QString& script) {
         resultado = v;
         pronto = true;
     });
-    QTest::qWaitFor([&] { return pronto; }, 30000);
+    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
     return resultado;
 }
 
@@ -80,6 +110,34 @@ void TTestePrevia::pagina_sem_cores_fica_sem_emulacao() {
     QCOMPARE(
         avaliar("getComputedStyle(document.body).getPropertyValue('--qlmr-1').trim()").toString(),
         QString("#C03020"));
+}
+
+void TTestePrevia::pagina_local_nao_le_outros_arquivos() {
+    teste::TPastaTemporaria pasta;
+    const std::string segredo = "chave-secreta-0451";
+    teste::gravar(pasta / "segredo.txt", segredo);
+    teste::gravar(pasta / "estilo.css", "body { color: rgb(1, 2, 3); }");
+    QImage imagem(7, 5, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QVERIFY(imagem.save(QString::fromStdString(pasta / "imagem.png")));
+    std::filesystem::create_directory(pasta / "sub");
+    teste::gravar(pasta / "sub/p.html", pagina_hostil);
+
+    QSignalSpy carregou(web_.get(), &QWebEngineView::loadFinished);
+    web_->navegar(QString::fromStdString(pasta / "sub/p.html"));
+    QVERIFY(carregou.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(web_->title(), QString("pronto"), 30000);
+    const QVariantMap resultado = avaliar("resultado").toMap();
+    qInfo("%s", QJsonDocument(QJsonObject::fromVariantMap(resultado))
+                    .toJson(QJsonDocument::Compact)
+                    .constData());
+    for (const char* leitura : {"xhr", "quadro", "janela"}) {
+        QVERIFY2(!resultado.value(leitura).toString().contains(QString::fromStdString(segredo)),
+                 leitura);
+        QCOMPARE(resultado.value(leitura).toString(), QString("recusado"));
+    }
+    QCOMPARE(resultado.value("largura").toInt(), 7);
+    QCOMPARE(resultado.value("cor").toString(), QString("rgb(1, 2, 3)"));
 }
 
 int main(int argc, char** argv) {

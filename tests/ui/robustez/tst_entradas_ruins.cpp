@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "comum/pasta_temporaria.h"
@@ -46,6 +48,28 @@ std::string normalizada(const std::string& bytes) {
     return saida;
 }
 
+// The longest time the event loop was held while it ran: a 10 ms timer notes the largest gap
+// between its ticks.
+class TMedidorPausas {
+  public:
+    TMedidorPausas() {
+        QObject::connect(&batida_, &QTimer::timeout,
+                         [this] { maior_ = std::max(maior_, relogio_.restart()); });
+        relogio_.start();
+        batida_.start(10);
+    }
+    // Lets the window fall idle for a while (idle-time work included), then gives the figure.
+    qint64 maior_pausa_ms() {
+        QTest::qWait(1000);
+        return maior_;
+    }
+
+  private:
+    QTimer batida_;
+    QElapsedTimer relogio_;
+    qint64 maior_ = 0;
+};
+
 class THospedeBusca : public THospedePaginas {
   public:
     TCoresBarra cores() const override { return {"#FF0000"}; }
@@ -59,6 +83,7 @@ class TEntradasRuins : public QObject {
   private slots:
     void initTestCase();
     void init();
+    void pausa_ao_mostrar_a_pagina_padrao();
     void pagina_aceita_recebe_e_devolve_o_bloco_data();
     void pagina_aceita_recebe_e_devolve_o_bloco();
     void pagina_recusada_fica_intacta_data();
@@ -72,6 +97,8 @@ class TEntradasRuins : public QObject {
     QString escolher(const std::string& nome, const std::string& bytes);
     qint64 digitar_codigo(const QString& codigo);
 
+    // Started once the chosen page is on disk, so only the window's own work is measured.
+    std::optional<TMedidorPausas> medidor_;
     teste::TPastaTemporaria pasta_, config_, dados_;
     std::unique_ptr<Tform_principal> janela_;
     QStringList relatos_;
@@ -100,6 +127,7 @@ void TEntradasRuins::init() {
 QString TEntradasRuins::escolher(const std::string& nome, const std::string& bytes) {
     const std::string caminho = pasta_ / nome;
     teste::gravar(caminho, bytes);
+    medidor_.emplace();
     QElapsedTimer relogio;
     relogio.start();
     dialogos::proximo_arquivo(QString::fromStdString(caminho));
@@ -119,6 +147,14 @@ qint64 TEntradasRuins::digitar_codigo(const QString& codigo) {
     return relogio.elapsed();
 }
 
+// The figure the large pages below are set against: the same chooser, the default page's bytes.
+void TEntradasRuins::pausa_ao_mostrar_a_pagina_padrao() {
+    const std::string bytes = teste::ler(janela_->pagina_padrao().toStdString());
+    escolher("padrao.html", bytes);
+    qInfo("pausa mais longa do laço de eventos, página padrão (%zu bytes): %lld ms", bytes.size(),
+          medidor_->maior_pausa_ms());
+}
+
 void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco_data() {
     const bool grandes = qEnvironmentVariableIsSet("QLMR_ENTRADAS_GRANDES");
     QTest::addColumn<QByteArray>("bytes");
@@ -132,6 +168,8 @@ void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco() {
     QFETCH(QByteArray, bytes);
     const std::string original = bytes.toStdString();
     const QString pagina = escolher(QTest::currentDataTag() + std::string(".html"), original);
+    qInfo("pausa mais longa do laço de eventos, %s (%zu bytes): %lld ms", QTest::currentDataTag(),
+          original.size(), medidor_->maior_pausa_ms());
     QCOMPARE(janela_->seletor().text(), pagina);
 
     qInfo("gerar_estilos ao digitar: %lld ms", digitar_codigo("#FF0000"));
