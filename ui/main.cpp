@@ -6,6 +6,7 @@
 #include "platform/recuperacao_diarios.h"
 #include "ui/base/aplicacao.h"
 #include "ui/base/dialogos.h"
+#include "ui/base/idioma.h"
 #include "ui/programa.h"
 
 namespace {
@@ -26,6 +27,7 @@ int executar(int argc, char** argv) {
     qlmr::TAplicacao aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("quilmaro"));
     aplicacao.setDesktopFileName(QStringLiteral("org.example.quilmaro"));
+    qlmr::instalar_idioma(aplicacao);
     std::unique_ptr<qlmr::Tform_principal> form_principal;
     try {
         form_principal = qlmr::criar_programa();

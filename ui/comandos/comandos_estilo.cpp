@@ -8,6 +8,8 @@
 
 #include "engine/bloco_estilo.h"
 #include "estilos/arquivo_estilo.h"
+#include "estilos/estilos_exemplo.h"
+#include "estilos/opcoes_editor.h"
 #include "estilos/info_arquivo.h"
 #include "platform/arquivos.h"
 #include "platform/pasta_arquivos.h"
@@ -26,8 +28,11 @@ namespace {
 const QString filtro_estilos = QStringLiteral("Quilmaro Estilos (*.qlr)");
 const QString sufixo_estilos = QStringLiteral("qlr");
 
+// In the program's language, month by name: "17 de dezembro de 2026".
 std::string data_curta(int ano, int mes, int dia) {
-    return QLocale().toString(QDate(ano, mes, dia), QLocale::ShortFormat).toStdString();
+    return QLocale()
+        .toString(QDate(ano, mes, dia), QStringLiteral("d 'de' MMMM 'de' yyyy"))
+        .toStdString();
 }
 
 QString texto_info(const QString& caminho) {
@@ -79,6 +84,10 @@ TComandosEstilo::TComandosEstilo(TJanelaEstilos& janela, QObject& dono)
     connect(janela.item("b_salvar"), &QAction::triggered, this, &TComandosEstilo::b_salvarClick);
     janela.acoes().definir_regra(QStringLiteral("limpar_lista"),
                                  [this] { return recentes_->quantidade() > 0; });
+    // A new user starts with the example styles in the folder the Open dialog shows.
+    TArmazemConfig armazem;
+    preparar_armazem_opcoes(armazem);
+    instalar_estilos_exemplo(armazem, pasta_estilos_exemplo(), caminho_nativo(pasta_estilos()));
 }
 
 void TComandosEstilo::ligar(const char* acao, void (TComandosEstilo::*execucao)()) {

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -267,7 +269,9 @@ void Tform_paginashtml::done(int resultado) {
 }
 
 void Tform_paginashtml::pesquisarBrowse() {
-    const QString inicial = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Many systems have no desktop folder: the home folder stands in for it.
+    QString inicial = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(inicial).isDir()) inicial = QDir::homePath();
     const QString pasta = dialogos::escolher_pasta(this, texto_01->text(), inicial);
     if (!pasta.isEmpty()) pesquisar->setText(pasta);
 }

@@ -106,8 +106,7 @@ void Tform_principal::procurar_pagina() {
     QFileDialog dialogo(this);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
-    // The second pattern has no dot: any name ending in the letters html.
-    dialogo.setNameFilter(QStringLiteral("Arquivos HTML'S (*.htm *html)"));
+    dialogo.setNameFilter(QStringLiteral("Arquivos HTML'S (*.htm *.html)"));
     dialogo.selectFile(file_html_->text());
     const QString escolhido = dialogos::executar_arquivo(dialogo);
     if (!escolhido.isEmpty()) file_html_->setText(escolhido);

@@ -166,7 +166,7 @@ void TTesteJanela::escolha_cancelada_na_padrao_a_reescreve() {
     QCOMPARE(j.seletor().text(), j.pagina_padrao());
     const auto dialogo = dialogos::ultimo_dialogo_arquivo();
     QVERIFY(dialogo);
-    QCOMPARE(dialogo->filtro, QString("Arquivos HTML'S (*.htm *html)"));
+    QCOMPARE(dialogo->filtro, QString("Arquivos HTML'S (*.htm *.html)"));
     QCOMPARE(dialogo->modo, QFileDialog::ExistingFile);
     QCOMPARE(dialogo->arquivo_selecionado, j.pagina_padrao());
 }
