@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 
 namespace qlmr::cli {
@@ -25,20 +24,18 @@ class TColetor {
         TBuscaArquivos busca;
         busca.raiz = caminho;
         busca.subpastas = subpastas;
-        busca.ao_encontrar = [this](const std::string& arquivo) { achado(arquivo); };
+        // The batch dialog searches the same way: read-only pages are counted, not found.
+        busca.pular_somente_leitura = pular_somente_leitura_;
+        busca.ao_pular = [this](const std::string& arquivo) {
+            lista_.somente_leitura.push_back(arquivo);
+        };
+        busca.ao_encontrar = [this](const std::string& arquivo) { pagina(arquivo); };
         busca.executar();
     }
 
   private:
     bool primeira_vez(const std::string& caminho) {
         return vistas_.insert(std::filesystem::path(caminho).lexically_normal().string()).second;
-    }
-
-    void achado(const std::string& arquivo) {
-        if (pular_somente_leitura_ && somente_leitura(arquivo))
-            lista_.somente_leitura.push_back(arquivo);
-        else
-            pagina(arquivo);
     }
 
     TListaPaginas& lista_;
