@@ -278,10 +278,10 @@ void Tform_paginashtml::definir_operacao(int item) {
     if (QAbstractButton* botao = grupo_operacao_->button(item)) botao->setChecked(true);
 }
 
-QString Tform_paginashtml::painel_estado(int painel) const { return paineis_[painel]->text(); }
+QString Tform_paginashtml::painel_estado(int indice) const { return paineis_[indice]->text(); }
 
-void Tform_paginashtml::definir_painel(int painel, const QString& texto) {
-    paineis_[painel]->setText(texto);
+void Tform_paginashtml::definir_painel(int indice, const QString& texto) {
+    paineis_[indice]->setText(texto);
 }
 
 void Tform_paginashtml::escrever_selecionados(const char* modelo) {

@@ -55,7 +55,7 @@ class Tform_paginashtml : public QDialog {
     // The selected item of `tipo_operacao`.
     int operacao() const;
     void definir_operacao(int item);
-    QString painel_estado(int painel) const;
+    QString painel_estado(int indice) const;
 
     // --- Controls ---
     QWidget* painel = nullptr;
@@ -96,7 +96,7 @@ class Tform_paginashtml : public QDialog {
     void ligar_busca();
     QPushButton* botao_da_acao(const QString& nome, const QString& texto, const QString& dica);
     void escrever_selecionados(const char* modelo);
-    void definir_painel(int painel, const QString& texto);
+    void definir_painel(int indice, const QString& texto);
     void mostrar_achados();
 
     THospedePaginas& hospede_;

@@ -63,8 +63,8 @@ class Tform_principal : public QMainWindow,
     QWidget* widget() override { return this; }
 
     // --- Status bar `barra_estado` and title ---
-    void definir_painel_estado(int painel, const QString& texto) override;
-    QString painel_estado(int painel) const;
+    void definir_painel_estado(int indice, const QString& texto) override;
+    QString painel_estado(int indice) const;
 
     // --- Fields ---
     QString arquivo_estilo() const override { return arquivo_estilo_; }

@@ -28,7 +28,7 @@ class TJanelaEstilos {
     // The current style file (empty: none); setting it also sets the window title.
     virtual QString arquivo_estilo() const = 0;
     virtual void definir_arquivo_estilo(const QString& caminho) = 0;
-    virtual void definir_painel_estado(int painel, const QString& texto) = 0;
+    virtual void definir_painel_estado(int indice, const QString& texto) = 0;
 
     virtual QString pagina_padrao() const = 0;
     virtual QString pagina_atual() const = 0;
