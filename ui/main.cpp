@@ -7,6 +7,7 @@
 #include "ui/base/aplicacao.h"
 #include "ui/base/dialogos.h"
 #include "ui/base/idioma.h"
+#include "ui/base/sinais_termino.h"
 #include "ui/programa.h"
 
 namespace {
@@ -36,13 +37,22 @@ int executar(int argc, char** argv) {
         qlmr::tratar_excecao_atual();
         return 1;
     }
+    // A signal or the session's request closes the window as the user would (its closing steps
+    // run, and the recent list is written when it goes); every event loop, a modal dialog's
+    // too, then ends. Ready before the window is shown, which is when a style file given on the
+    // command line colours the default page.
+    qlmr::TSinaisTermino sinais([janela = form_principal.get()](int codigo) {
+        janela->close();
+        QCoreApplication::exit(codigo);
+    });
     form_principal->show();
     // An error while the window was first shown has already ended the program.
     if (qlmr::TAplicacao::encerrada_por_erro()) return 1;
     if (!reposicoes.isEmpty())
         qlmr::dialogos::mensagem(form_principal.get(), reposicoes.join(u'\n'),
-                                 QStringLiteral("Quilmaro Profissional"),
-                                 QMessageBox::Information);
+                                 QStringLiteral("Quilmaro Profissional"), QMessageBox::Information);
+    // Ended while that message was open: the main loop must not start.
+    if (const auto codigo = sinais.codigo()) return *codigo;
     return aplicacao.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <deque>
 
 namespace qlmr::dialogos {
@@ -12,6 +13,7 @@ std::deque<QString> arquivos_previstos;
 std::deque<QString> pastas_previstas;
 std::deque<std::optional<QColor>> cores_previstas;
 std::deque<std::function<int(QDialog&)>> modais_previstos;
+std::deque<TRespostaAlteracao> respostas_previstas;
 QStringList mensagens;
 std::optional<TUltimoDialogo> ultimo;
 
@@ -71,9 +73,32 @@ int executar_modal(QDialog& dialogo) {
     return dialogo.exec();
 }
 
+TRespostaAlteracao perguntar_alteracao(QWidget* pai, const QString& texto, const QString& titulo) {
+    mensagens << titulo + "|" + texto;
+    if (auto previsto = tirar(respostas_previstas)) return *previsto;
+    if (qEnvironmentVariableIsSet("QLMR_SEM_DIALOGOS")) return TRespostaAlteracao::cancelar;
+    QMessageBox caixa(QMessageBox::Warning, titulo, texto,
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, pai);
+    caixa.button(QMessageBox::Save)->setText(QStringLiteral("Salvar"));
+    caixa.button(QMessageBox::Discard)->setText(QStringLiteral("Descartar"));
+    caixa.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    caixa.setDefaultButton(QMessageBox::Save);
+    caixa.setEscapeButton(QMessageBox::Cancel);
+    // Anything else (the box ended from outside) keeps the text.
+    switch (caixa.exec()) {
+        case QMessageBox::Save:
+            return TRespostaAlteracao::salvar;
+        case QMessageBox::Discard:
+            return TRespostaAlteracao::descartar;
+        default:
+            return TRespostaAlteracao::cancelar;
+    }
+}
+
 void proximo_arquivo(const QString& caminho) { arquivos_previstos.push_back(caminho); }
 void proxima_pasta(const QString& caminho) { pastas_previstas.push_back(caminho); }
 void proxima_cor(const std::optional<QColor>& cor) { cores_previstas.push_back(cor); }
+void proxima_resposta(TRespostaAlteracao resposta) { respostas_previstas.push_back(resposta); }
 void proximo_modal(std::function<int(QDialog&)> conduzir) {
     modais_previstos.push_back(std::move(conduzir));
 }
@@ -88,7 +113,7 @@ std::optional<TUltimoDialogo> ultimo_dialogo_arquivo() { return ultimo; }
 
 bool respostas_consumidas() {
     return arquivos_previstos.empty() && pastas_previstas.empty() && cores_previstas.empty() &&
-           modais_previstos.empty();
+           modais_previstos.empty() && respostas_previstas.empty();
 }
 
 }  // namespace qlmr::dialogos

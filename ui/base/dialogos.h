@@ -22,11 +22,19 @@ void mensagem(QWidget* pai, const QString& texto, const QString& titulo, QMessag
 // Runs any other modal dialog (exec()); tests may prime a function that drives it instead.
 int executar_modal(QDialog& dialogo);
 
+// The answer to a question about changed text that is about to be replaced.
+enum class TRespostaAlteracao { salvar, descartar, cancelar };
+// Asks with the buttons Salvar, Descartar and Cancelar; Esc or closing the box cancels. Shown as
+// a message too (see mensagens_mostradas). Unprimed with QLMR_SEM_DIALOGOS set, it cancels, so
+// that nothing typed is thrown away.
+TRespostaAlteracao perguntar_alteracao(QWidget* pai, const QString& texto, const QString& titulo);
+
 // --- For tests ---
 void proximo_arquivo(const QString& caminho);  // "" = the user cancels
 void proxima_pasta(const QString& caminho);
 void proxima_cor(const std::optional<QColor>& cor);
 void proximo_modal(std::function<int(QDialog&)> conduzir);
+void proxima_resposta(TRespostaAlteracao resposta);
 // Messages shown since the last call, as "titulo|texto".
 QStringList mensagens_mostradas();
 // The last file dialog run (its settings can be checked), or nullptr.

@@ -18,8 +18,8 @@
 #include "ui/base/caminho_nativo.h"
 #include "ui/base/dialogos.h"
 #include "ui/janela/janela_estilos.h"
-#include "ui/janela/painel_cores.h"
 #include "ui/janela/menu_recentes.h"
+#include "ui/janela/painel_cores.h"
 
 namespace qlmr {
 
@@ -100,6 +100,7 @@ QString TComandosEstilo::pasta_estilos() const {
 }
 
 void TComandosEstilo::novoExecute() {
+    if (!janela_.liberar_editor()) return;
     janela_.definir_arquivo_estilo({});
     painel_.upgrade->setChecked(true);
     painel_.previa_ativa = true;
@@ -118,6 +119,8 @@ void TComandosEstilo::abrirExecute() {
 }
 
 void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
+    // Cancelled: the style is not opened, nothing changes.
+    if (!janela_.liberar_editor()) return;
     const TArmazemConfig ini = armazem_estilo(caminho_nativo(caminho));
     painel_.previa_ativa = false;
     for (int slot = 1; slot <= total_slots; ++slot)

@@ -180,6 +180,12 @@ bool TEditorCodigo::modificado() const { return document()->isModified(); }
 
 void TEditorCodigo::definir_modificado(bool marca) { document()->setModified(marca); }
 
+bool TEditorCodigo::difere_do_arquivo() const {
+    QFile arquivo(arquivo_carregado_);
+    if (arquivo_carregado_.isEmpty() || !arquivo.open(QIODevice::ReadOnly)) return true;
+    return arquivo.readAll() != gravar_texto_pagina({linhas(), estilo_quebra_, utf8_});
+}
+
 void TEditorCodigo::definir_cor_fundo(const QColor& cor) {
     QPalette p = palette();
     p.setColor(QPalette::Base, cor);

@@ -48,6 +48,10 @@ class TEditorCodigo : public QPlainTextEdit {
     TEstiloQuebra estilo_quebra() const { return estilo_quebra_; }
     bool modificado() const;
     void definir_modificado(bool modificado);
+    // Whether saving now would write other bytes than the loaded file holds (also when there is
+    // no loaded file or it can't be read): what a reload would throw away. Saving keeps the
+    // modified mark, so the mark alone can't tell.
+    bool difere_do_arquivo() const;
 
     // Settings the editor options apply.
     void definir_cor_fundo(const QColor& cor);

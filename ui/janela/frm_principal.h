@@ -89,6 +89,8 @@ class Tform_principal : public QMainWindow,
     // THospedePainel
     QString pagina_atual() const override;
     TExibicao* exibicao() override;
+    // Asks to save, discard or keep text typed in the editor and not yet saved.
+    bool liberar_editor() override;
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -120,6 +122,7 @@ class Tform_principal : public QMainWindow,
     void ToolButton7Click();
     void centralizar_formExecute();
     void edit_salvarExecute();
+    void salvar_fonte();
     void edit_salvarcomoExecute();
 
     TListaAcoes* funcao_ = nullptr;

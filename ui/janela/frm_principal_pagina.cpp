@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <exception>
 
 #include "platform/arquivos.h"
 #include "resources/compressor.h"
@@ -116,9 +117,15 @@ void Tform_principal::procurar_pagina() {
 void Tform_principal::file_htmlBeforeBrowse() { arquivo_anterior_ = file_html_->text(); }
 
 void Tform_principal::file_htmlBrowse() {
+    const bool outra = file_html_->text() != arquivo_anterior_;
+    // Kept on the page it was: the typed text stays in the editor.
+    if (outra && !liberar_editor()) {
+        file_html_->setText(arquivo_anterior_);
+        return;
+    }
     // The default page being left goes back to its initial state.
     if (iguais_sem_caixa_ascii(arquivo_anterior_, pagina_padrao_)) extrair_para(pasta_programa());
-    if (file_html_->text() == arquivo_anterior_) return;
+    if (!outra) return;
     Web_->navegar(file_html_->text());
     carregar_no_editor(file_html_->text());
     Editor_->definir_modificado(false);
@@ -129,9 +136,34 @@ void Tform_principal::ToolButton7Click() { abrir_documento(file_html_->text()); 
 // After a link in the preview changed the current page, the editor still holds the page it
 // was loaded from: its text goes back there, never over the page the link led to.
 void Tform_principal::edit_salvarExecute() {
+    salvar_fonte();
+    Web_->navegar(file_html_->text());
+}
+
+void Tform_principal::salvar_fonte() {
     const QString& origem = Editor_->arquivo_carregado();
     Editor_->salvar_arquivo(origem.isEmpty() ? file_html_->text() : origem);
-    Web_->navegar(file_html_->text());
+}
+
+bool Tform_principal::liberar_editor() {
+    if (!Editor_->modificado() || !Editor_->difere_do_arquivo()) return true;
+    const auto resposta = dialogos::perguntar_alteracao(
+        this, QStringLiteral("O código fonte foi alterado. Deseja salvar as alterações?"),
+        QStringLiteral("Quilmaro Profissional"));
+    if (resposta == dialogos::TRespostaAlteracao::cancelar) return false;
+    if (resposta == dialogos::TRespostaAlteracao::salvar) {
+        // A save that fails keeps the text and the change does not happen.
+        try {
+            salvar_fonte();
+        } catch (const std::exception& erro) {
+            dialogos::mensagem(this, QString::fromUtf8(erro.what()),
+                               QStringLiteral("Quilmaro Profissional"), QMessageBox::Critical);
+            return false;
+        }
+    }
+    // The reload that follows brings the page's text: nothing of the editor's is pending.
+    Editor_->definir_modificado(false);
+    return true;
 }
 
 void Tform_principal::edit_salvarcomoExecute() {

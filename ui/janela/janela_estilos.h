@@ -33,6 +33,9 @@ class TJanelaEstilos {
     virtual QString pagina_padrao() const = 0;
     virtual QString pagina_atual() const = 0;
     virtual TExibicao* exibicao() = 0;
+    // Before the page is rewritten and the editor reloaded: false when the user cancels (see
+    // THospedePainel).
+    virtual bool liberar_editor() = 0;
     // The default page in the chooser, the preview and the editor, the preview tab in front.
     virtual void mostrar_pagina_padrao() = 0;
     virtual void mostrar_visualizacao() = 0;

@@ -130,7 +130,10 @@ void TPainelCores::botao_mudou(int slot) {
     if (previa_ativa) escrever_pagina();
 }
 
+// A cancelled write leaves the page as it is; the fields and buttons keep the new colours, for a
+// later change or Inserir to write.
 void TPainelCores::escrever_pagina() {
+    if (!hospede_.liberar_editor()) return;
     gerar_estilos(caminho_nativo(hospede_.pagina_atual()), cores(), hospede_.exibicao());
 }
 
@@ -139,6 +142,7 @@ void TPainelCores::inserirExecute() { escrever_pagina(); }
 bool TPainelCores::inserirUpdate() const { return alguma_cor(); }
 
 void TPainelCores::restaurarExecute() {
+    if (!hospede_.liberar_editor()) return;
     restaurar_pagina(caminho_nativo(hospede_.pagina_atual()), hospede_.exibicao());
 }
 

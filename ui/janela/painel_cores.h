@@ -21,6 +21,9 @@ class THospedePainel {
     virtual ~THospedePainel() = default;
     virtual QString pagina_atual() const = 0;  // the file named by file_html
     virtual TExibicao* exibicao() = 0;         // the preview and the source editor
+    // Asked before the page is rewritten and the source editor reloaded: true when nothing typed
+    // there is unsaved, or the user chose to save or to discard it; false cancels the rewrite.
+    virtual bool liberar_editor() = 0;
 };
 
 class TPainelCores : public QGroupBox {

@@ -192,6 +192,8 @@ void TTesteJanela::mesma_pagina_so_recarrega_se_escrita_de_outro_modo() {
     escolher(caminho("b.html"));
     QCOMPARE(j.editor().linhas(), QStringList{"editado"});
     QVERIFY(j.editor().modificado());
+    // Another page would replace the typed text: the user is asked first.
+    dialogos::proxima_resposta(dialogos::TRespostaAlteracao::descartar);
     escolher(caminho("B.html"));
     QCOMPARE(j.editor().linhas(), (QStringList{"B maiusculo", ""}));
     QVERIFY(!j.editor().modificado());

@@ -35,6 +35,7 @@ class THospedeTeste : public THospedePainel {
     TExibicaoContada exibicao_contada;
     QString pagina_atual() const override { return pagina; }
     TExibicao* exibicao() override { return &exibicao_contada; }
+    bool liberar_editor() override { return true; }
 };
 
 const QString erro_desconhecido =
