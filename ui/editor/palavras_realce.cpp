@@ -6,7 +6,7 @@ namespace qlmr {
 
 bool tag_conhecida(const QString& nome) {
     static const QSet<QString> tags{
-        "!doctype", "a",        "abbr",       "acronym",  "address",  "applet",   "area",
+        "doctype",  "a",        "abbr",       "acronym",  "address",  "applet",   "area",
         "article",  "aside",    "audio",      "b",        "base",     "basefont", "bdo",
         "big",      "blink",    "blockquote", "body",     "br",       "button",   "canvas",
         "caption",  "center",   "cite",       "code",     "col",      "colgroup", "dd",
