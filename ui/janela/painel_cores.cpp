@@ -130,8 +130,18 @@ void TPainelCores::botao_mudou(int slot) {
     if (previa_ativa) escrever_pagina();
 }
 
-void TPainelCores::escrever_pagina() {
-    gerar_estilos(caminho_nativo(hospede_.pagina_atual()), cores(), hospede_.exibicao());
+void TPainelCores::escrever_pagina() { escrever_em(hospede_.pagina_atual()); }
+
+void TPainelCores::escrever_em(const QString& pagina) {
+    const std::string caminho = caminho_nativo(pagina);
+    const TFormato escolhido = hospede_.formato();
+    if (escolhido == TFormato::classico && pagina_com_doctype(caminho))
+        hospede_.avisar_doctype(pagina);
+    gerar_estilos(caminho, cores(), hospede_.exibicao(), escolhido);
+}
+
+void TPainelCores::formato_mudou() {
+    if (previa_ativa && alguma_cor() && restaurarUpdate()) escrever_pagina();
 }
 
 void TPainelCores::inserirExecute() { escrever_pagina(); }

@@ -10,6 +10,7 @@
 
 #include "engine/cores.h"
 #include "engine/exibicao.h"
+#include "engine/formato_pagina.h"
 #include "ui/widgets/botao_cor.h"
 #include "ui/widgets/campo_codigo.h"
 
@@ -21,6 +22,11 @@ class THospedePainel {
     virtual ~THospedePainel() = default;
     virtual QString pagina_atual() const = 0;  // the file named by file_html
     virtual TExibicao* exibicao() = 0;         // the preview and the source editor
+    // The format pages are written in; a host that doesn't choose keeps the classic one.
+    virtual TFormato formato() const { return TFormato::classico; }
+    // The classic block is about to go into a page that opens with a DOCTYPE, which its marker
+    // line will hide: the host may tell the user. The page is written all the same.
+    virtual void avisar_doctype(const QString& pagina) { (void)pagina; }
 };
 
 class TPainelCores : public QGroupBox {
@@ -38,6 +44,14 @@ class TPainelCores : public QGroupBox {
     TCoresBarra cores() const;
     // Whether any colour button holds a colour other than clNone.
     bool alguma_cor() const;
+    // The format the host writes pages in.
+    TFormato formato() const { return hospede_.formato(); }
+
+    // Writes the block with the seven codes into `pagina` in the host's format and shows it.
+    void escrever_em(const QString& pagina);
+    // The host's format changed: with the preview on, a page that carries a block is written
+    // again at once in the new format, when there are colours to write.
+    void formato_mudou();
 
     // Handlers of the main window's actions that act on the panel.
     void inserirExecute();

@@ -34,6 +34,7 @@ QString endereco_navegacao(const QUrl& url) {
 TPrevia::TPrevia(QWidget* pai) : QWebEngineView(pai) {
     setObjectName("Web");
     auto* pagina = new TPaginaPrevia(*this);
+    pagina->scripts().insert(criar_script_rolagem());
     pagina->scripts().insert(criar_script_emulacao());
     setPage(pagina);
 }
