@@ -1,4 +1,5 @@
 // The notices above the preview about the classic page format.
+#include <QAction>
 #include <QFileInfo>
 
 #include "ui/janela/frm_principal.h"

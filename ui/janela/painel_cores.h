@@ -26,7 +26,7 @@ class THospedePainel {
     virtual TFormato formato() const { return TFormato::classico; }
     // The classic block is about to go into a page that opens with a DOCTYPE, which its marker
     // line will hide: the host may tell the user. The page is written all the same.
-    virtual void avisar_doctype(const QString& pagina) { (void)pagina; }
+    virtual void avisar_doctype(const QString& /*pagina*/) {}
 };
 
 class TPainelCores : public QGroupBox {

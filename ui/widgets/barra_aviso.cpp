@@ -69,9 +69,9 @@ TBarraAviso::TBarraAviso(TTipo tipo, const QString& texto_acao, QWidget* pai) : 
     hide();
 }
 
-void TBarraAviso::mostrar(const QString& texto) {
-    rotulo->setText(texto);
-    rotulo->setToolTip(texto);
+void TBarraAviso::mostrar(const QString& linha) {
+    rotulo->setText(linha);
+    rotulo->setToolTip(linha);
     show();
 }
 

@@ -17,7 +17,7 @@ class TBarraAviso : public QFrame {
     TBarraAviso(TTipo tipo, const QString& texto_acao, QWidget* pai = nullptr);
 
     // Shows the bar with this line; the whole line is also its tool tip, for a narrow window.
-    void mostrar(const QString& texto);
+    void mostrar(const QString& linha);
     QString texto() const;
 
     QLabel* rotulo = nullptr;

@@ -59,7 +59,7 @@ QVariant TTestePrevia::avaliar(const QString& script) {
         resultado = v;
         pronto = true;
     });
-    QTest::qWaitFor([&] { return pronto; }, 30000);
+    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
     return resultado;
 }
 

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
+#include <cstdlib>
 
 #include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
@@ -67,7 +68,7 @@ QVariant TTestePreviaModerna::avaliar(const QString& script) {
         resultado = v;
         pronto = true;
     });
-    QTest::qWaitFor([&] { return pronto; }, 30000);
+    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
     return resultado;
 }
 
