@@ -1,6 +1,7 @@
 // The notices above the preview about the classic page format.
 #include <QAction>
 #include <QFileInfo>
+#include <QToolButton>
 
 #include "ui/janela/frm_principal.h"
 
@@ -8,18 +9,17 @@ namespace qlmr {
 
 namespace {
 
-const QString texto_usar_moderno = QStringLiteral("Usar Formato Moderno");
+const QString texto_usar_moderno = QStringLiteral("Formato Moderno");
 
 QString texto_doctype(const QString& pagina) {
     return QStringLiteral(
-               "A linha de marca do formato clássico esconde o DOCTYPE de %1: os "
-               "navegadores passam a mostrar a página em modo quirks.")
+               "%1: a linha de marca do formato clássico esconde o DOCTYPE e os "
+               "navegadores passam ao modo quirks")
         .arg(QFileInfo(pagina).fileName());
 }
 
 const QString texto_classico = QStringLiteral(
-    "Formato clássico: a prévia pinta as cores como os navegadores antigos; os "
-    "visitantes de hoje não as veem.");
+    "Prévia como nos navegadores antigos: os visitantes de hoje não veem estas cores");
 
 }  // namespace
 
@@ -28,8 +28,11 @@ void Tform_principal::criar_avisos() {
     aviso_doctype_->setObjectName(QStringLiteral("aviso_doctype"));
     aviso_classico_ = new TBarraAviso(TBarraAviso::TTipo::informacao, texto_usar_moderno);
     aviso_classico_->setObjectName(QStringLiteral("aviso_classico"));
-    for (TBarraAviso* aviso : {aviso_doctype_, aviso_classico_})
+    for (TBarraAviso* aviso : {aviso_doctype_, aviso_classico_}) {
+        aviso->botao_acao->setToolTip(
+            QStringLiteral("Passa a gravar as páginas no formato moderno"));
         connect(aviso, &TBarraAviso::acao, this, &Tform_principal::usar_formato_moderno);
+    }
     connect(aviso_classico_, &TBarraAviso::fechada, this,
             [this] { aviso_classico_fechado_ = true; });
 }
