@@ -28,6 +28,7 @@ class THospedeJanela : public THospedePaginas {
     explicit THospedeJanela(TPainelCores& painel) : painel_(painel) {}
     TCoresBarra cores() const override { return painel_.cores(); }
     bool alguma_cor() const override { return painel_.alguma_cor(); }
+    TFormato formato() const override { return painel_.formato(); }
 
   private:
     TPainelCores& painel_;

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "engine/bloco_estilo.h"
 #include "estilos/arquivo_estilo.h"
 #include "estilos/estilos_exemplo.h"
 #include "estilos/opcoes_editor.h"
@@ -129,7 +128,7 @@ void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
     if (origem == TOrigem::abrir) recentes_->adicionar(caminho);
     const QString pagina =
         origem == TOrigem::linha_comando ? janela_.pagina_padrao() : janela_.pagina_atual();
-    gerar_estilos(caminho_nativo(pagina), painel_.cores(), janela_.exibicao());
+    painel_.escrever_em(pagina);
     if (origem == TOrigem::linha_comando) recentes_->adicionar(caminho);
     if (origem != TOrigem::linha_comando && painel_.upgrade->isChecked())
         painel_.previa_ativa = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/cores.h"
+#include "engine/formato_pagina.h"
 #include "platform/busca_arquivos.h"
 #include "ui/base/acoes.h"
 
@@ -27,6 +28,8 @@ class THospedePaginas {
     virtual ~THospedePaginas() = default;
     virtual TCoresBarra cores() const = 0;  // the seven code fields as they stand
     virtual bool alguma_cor() const = 0;    // any colour button other than clNone
+    // The format chosen in the window; a host that doesn't choose keeps the classic one.
+    virtual TFormato formato() const { return TFormato::classico; }
 };
 
 inline constexpr int operacao_inserir = 0;

@@ -149,7 +149,7 @@ void Tform_paginashtml::iniciar_operacaoExecute() {
         if (!marcado(item)) continue;
         const std::string pagina = item->data(papel_caminho).toByteArray().toStdString();
         if (tipo == operacao_inserir)
-            gerar_estilos(pagina, hospede_.cores());
+            gerar_estilos(pagina, hospede_.cores(), nullptr, hospede_.formato());
         else if (tipo == operacao_restaurar)
             restaurar_pagina(pagina);
     }

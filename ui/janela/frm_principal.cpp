@@ -46,6 +46,7 @@ Tform_principal::Tform_principal(QWidget* pai) : QMainWindow(pai) {
     criar_regras();
     ligar_acoes();
     exibicao_ = std::make_unique<TExibicaoJanela>(*Web_, *Editor_);
+    atualizar_avisos();
     resize(703, 449 + menuBar()->sizeHint().height());
 }
 
@@ -75,6 +76,7 @@ void Tform_principal::criar_controles() {
     progresso_web_->setValue(0);
     progresso_web_->setFixedHeight(12);
     progresso_web_->setTextVisible(false);
+    criar_avisos();
     Web_ = new TPrevia;
     auto* TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
@@ -82,6 +84,8 @@ void Tform_principal::criar_controles() {
     visualizacao->setContentsMargins(0, 0, 0, 0);
     visualizacao->setSpacing(0);
     visualizacao->addWidget(progresso_web_);
+    visualizacao->addWidget(aviso_doctype_);
+    visualizacao->addWidget(aviso_classico_);
     visualizacao->addWidget(Web_, 1);
 
     Editor_ = new TEditorCodigo;

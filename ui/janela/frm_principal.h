@@ -3,6 +3,7 @@
 // the page chooser, the preview `Web` and the source editor `Editor`, on two tabs. It knows none
 // of the commands that act on it: they reach it through the interfaces it implements.
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "ui/janela/janela_estilos.h"
 #include "ui/janela/painel_cores.h"
 #include "ui/previa/previa_web.h"
+#include "ui/widgets/barra_aviso.h"
 #include "ui/widgets/seletor_pagina.h"
 
 class QLabel;
@@ -59,6 +61,10 @@ class Tform_principal : public QMainWindow,
     TPrevia& previa() { return *Web_; }
     TSeletorPagina& seletor() { return *file_html_; }
     QTabWidget& abas() { return *PageControle_; }
+    // The notices above the preview: a DOCTYPE the classic block hides, and what the preview
+    // paints while the classic format is on.
+    TBarraAviso& aviso_doctype() { return *aviso_doctype_; }
+    TBarraAviso& aviso_classico() { return *aviso_classico_; }
     QMenu& menu_reabrir() override { return *Reabrir1_; }
     QWidget* widget() override { return this; }
 
@@ -91,6 +97,10 @@ class Tform_principal : public QMainWindow,
     TExibicao* exibicao() override;
     // Asks to save, discard or keep text typed in the editor and not yet saved.
     bool liberar_editor() override;
+    // The item "Formato Moderno" as it is ticked.
+    TFormato formato() const override;
+    // Once per page in a run: the notice above the preview.
+    void avisar_doctype(const QString& pagina) override;
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -107,6 +117,9 @@ class Tform_principal : public QMainWindow,
     void definir_titulo(const QString& nome_estilo);
     void carregar_no_editor(const QString& caminho);
     void definir_regra(const QString& nome, std::function<bool()> regra);
+    void criar_avisos();
+    void atualizar_avisos();
+    void usar_formato_moderno();
 
     // --- Handlers ---
     void FormShow();
@@ -149,6 +162,10 @@ class Tform_principal : public QMainWindow,
     QTabWidget* PageControle_ = nullptr;
     QProgressBar* progresso_web_ = nullptr;
     QLabel* paineis_estado_[2] = {};
+    TBarraAviso* aviso_doctype_ = nullptr;
+    TBarraAviso* aviso_classico_ = nullptr;
+    bool aviso_classico_fechado_ = false;  // closed by the user: hidden until the next start
+    QSet<QString> paginas_avisadas_;       // pages whose DOCTYPE notice was shown this run
 
     QString arquivo_estilo_;    // current style file; empty when none
     QString pagina_padrao_;     // the default page beside the program

@@ -54,7 +54,12 @@ const TDefinicaoAcao definicoes[] = {
     {"verificar_cores", "verificar_cores", "", "", {}},
     {"inserir_opcao", "inserir_opcao", "", "", {}},
     {"copiar_css", "Copiar CSS Moderno", "", "", {}},
+    {"formato_moderno", "Formato &Moderno", "", "", {}},
 };
+
+const char* const dica_formato_moderno =
+    "Grava as cores num bloco que os navegadores de hoje pintam, no cabeçalho da página, "
+    "sem esconder o DOCTYPE";
 
 QAction* item_solto(QObject* dono, const char* nome, const QString& texto, const QString& dica,
                     const QString& nome_icone, QKeySequence atalho = {}) {
@@ -80,6 +85,10 @@ void Tform_principal::criar_acoes() {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    QAction* formato = acao(QStringLiteral("formato_moderno"));
+    formato->setCheckable(true);
+    formato->setToolTip(QString::fromUtf8(dica_formato_moderno));
+    formato->setStatusTip(formato->toolTip());
     b_salvar_ = item_solto(this, "b_salvar", QStringLiteral("Salvar Estilos"), {}, "salvar");
     ToolButton7_ = item_solto(this, "ToolButton7", QStringLiteral("Visualizar Internet Explorer"),
                               {}, "navegador");
@@ -120,8 +129,9 @@ void Tform_principal::criar_menus() {
     menu_funcoes->setObjectName("Funcoes1");
     menu_funcoes->addAction(acao("multiplospaginas"));
     menu_funcoes->addSeparator();
-    menu_funcoes->addActions(
-        {acao("inserir"), acao("restaurar"), acao("limpar_config"), acao("copiar_css")});
+    menu_funcoes->addActions({acao("inserir"), acao("restaurar"), acao("limpar_config"),
+                              acao("copiar_css"), acao("formato_moderno")});
+    menu_funcoes->setToolTipsVisible(true);
     menu_funcoes->addSeparator();
     menu_funcoes->addAction(acao("config"));
 
@@ -234,6 +244,7 @@ void Tform_principal::ligar_acoes() {
     connect(CdigoFonte1_, &QAction::triggered, this, &Tform_principal::CdigoFonte1Click);
     connect(VisualizaoBroswerIE1_, &QAction::triggered, this, &Tform_principal::ToolButton7Click);
     connect(ToolButton7_, &QAction::triggered, this, &Tform_principal::ToolButton7Click);
+    connect(acao("formato_moderno"), &QAction::toggled, this, &Tform_principal::atualizar_avisos);
     connect(PageControle_, &QTabWidget::currentChanged, this, &Tform_principal::PageControleChange);
     connect(Web_, &TPrevia::loadProgress, this, &Tform_principal::WebProgressChange);
     connect(Web_, &TPrevia::antes_navegar, this, &Tform_principal::WebBeforeNavigate2);

@@ -134,7 +134,19 @@ void TPainelCores::botao_mudou(int slot) {
 // later change or Inserir to write.
 void TPainelCores::escrever_pagina() {
     if (!hospede_.liberar_editor()) return;
-    gerar_estilos(caminho_nativo(hospede_.pagina_atual()), cores(), hospede_.exibicao());
+    escrever_em(hospede_.pagina_atual());
+}
+
+void TPainelCores::escrever_em(const QString& pagina) {
+    const std::string caminho = caminho_nativo(pagina);
+    const TFormato escolhido = hospede_.formato();
+    if (escolhido == TFormato::classico && pagina_com_doctype(caminho))
+        hospede_.avisar_doctype(pagina);
+    gerar_estilos(caminho, cores(), hospede_.exibicao(), escolhido);
+}
+
+void TPainelCores::formato_mudou() {
+    if (previa_ativa && alguma_cor() && restaurarUpdate()) escrever_pagina();
 }
 
 void TPainelCores::inserirExecute() { escrever_pagina(); }

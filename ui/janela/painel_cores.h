@@ -10,6 +10,7 @@
 
 #include "engine/cores.h"
 #include "engine/exibicao.h"
+#include "engine/formato_pagina.h"
 #include "ui/widgets/botao_cor.h"
 #include "ui/widgets/campo_codigo.h"
 
@@ -24,6 +25,11 @@ class THospedePainel {
     // Asked before the page is rewritten and the source editor reloaded: true when nothing typed
     // there is unsaved, or the user chose to save or to discard it; false cancels the rewrite.
     virtual bool liberar_editor() = 0;
+    // The format pages are written in; a host that doesn't choose keeps the classic one.
+    virtual TFormato formato() const { return TFormato::classico; }
+    // The classic block is about to go into a page that opens with a DOCTYPE, which its marker
+    // line will hide: the host may tell the user. The page is written all the same.
+    virtual void avisar_doctype(const QString& /*pagina*/) {}
 };
 
 class TPainelCores : public QGroupBox {
@@ -41,6 +47,14 @@ class TPainelCores : public QGroupBox {
     TCoresBarra cores() const;
     // Whether any colour button holds a colour other than clNone.
     bool alguma_cor() const;
+    // The format the host writes pages in.
+    TFormato formato() const { return hospede_.formato(); }
+
+    // Writes the block with the seven codes into `pagina` in the host's format and shows it.
+    void escrever_em(const QString& pagina);
+    // The host's format changed: with the preview on, a page that carries a block is written
+    // again at once in the new format, when there are colours to write.
+    void formato_mudou();
 
     // Handlers of the main window's actions that act on the panel.
     void inserirExecute();

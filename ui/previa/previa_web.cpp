@@ -36,6 +36,7 @@ QString endereco_navegacao(const QUrl& url) {
 TPrevia::TPrevia(QWidget* pai) : QWebEngineView(pai) {
     setObjectName("Web");
     auto* pagina = new TPaginaPrevia(*this);
+    pagina->scripts().insert(criar_script_rolagem());
     pagina->scripts().insert(criar_script_emulacao());
     // Needed on: without it local pages lose their pictures and styles from other folders.
     // The script reads of other files it would allow are stopped by the interceptor.

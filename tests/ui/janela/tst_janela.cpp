@@ -100,12 +100,12 @@ void TTesteJanela::acoes_em_ordem_com_atalhos() {
     QStringList nomes;
     for (QAction* a : janela_->acoes().acoes()) nomes << a->objectName();
     QCOMPARE(nomes,
-             (QStringList{"restaurar",     "inserir",          "limpar_config", "salvar_como",
-                          "abrir",         "salvar",           "novo",          "parametro_abrir",
-                          "limpar_lista",  "centralizar_form", "edit_copiar",   "edit_recortar",
-                          "edit_colar",    "edit_selectall",   "edit_salvar",   "edit_salvarcomo",
-                          "edit_excluir",  "multiplospaginas", "config",        "verificar_cores",
-                          "inserir_opcao", "copiar_css"}));
+             (QStringList{"restaurar",     "inserir",          "limpar_config",  "salvar_como",
+                          "abrir",         "salvar",           "novo",           "parametro_abrir",
+                          "limpar_lista",  "centralizar_form", "edit_copiar",    "edit_recortar",
+                          "edit_colar",    "edit_selectall",   "edit_salvar",    "edit_salvarcomo",
+                          "edit_excluir",  "multiplospaginas", "config",         "verificar_cores",
+                          "inserir_opcao", "copiar_css",       "formato_moderno"}));
     const std::pair<const char*, QKeySequence> atalhos[] = {
         {"novo", QKeySequence("Ctrl+N")},
         {"abrir", QKeySequence("Ctrl+O")},
