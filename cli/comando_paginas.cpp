@@ -12,6 +12,7 @@
 #include "cli/lista_paginas.h"
 #include "engine/bloco_estilo.h"
 #include "engine/erros.h"
+#include "engine/formato_pagina.h"
 #include "platform/arquivos.h"
 
 namespace qlmr::cli {
@@ -19,7 +20,16 @@ namespace qlmr::cli {
 namespace {
 
 // What was done to one page: named per page, and counted at the end of a run with -v.
-enum class TFeito { escrita, restaurada, com_bloco, sem_bloco, somente_leitura, falha };
+enum class TFeito {
+    escrita,
+    inalterada,
+    restaurada,
+    com_bloco_moderno,
+    com_bloco_classico,
+    sem_bloco,
+    somente_leitura,
+    falha
+};
 
 struct TNomeFeito {
     const char* na_linha;
@@ -28,8 +38,10 @@ struct TNomeFeito {
 
 constexpr TNomeFeito nomes_feito[] = {
     {"written", "written"},
+    {"unchanged", "unchanged"},
     {"restored", "restored"},
-    {"has the block", "with the block"},
+    {"has the block (modern)", "with the modern block"},
+    {"has the block (classic)", "with the classic block"},
     {"no block", "without a block"},
     {"skipped as read-only", "skipped as read-only"},
     {"failed", "failed"},
@@ -127,6 +139,14 @@ void exigir_leitura(const std::string& pagina) {
         throw erro_arquivo(texto_erro_abrir(pagina, std::generic_category().message(erro)));
 }
 
+// One line at the end of the run, after the pages' own lines.
+void avisar_doctypes(std::size_t quantas, std::ostream& erros) {
+    if (quantas == 0) return;
+    erros << "qlmr: warning: " << quantas
+          << " page(s) began with a DOCTYPE that the classic marker line now hides, so browsers "
+             "show them in quirks mode; --moderno (-m) writes the modern format, which keeps it\n";
+}
+
 }  // namespace
 
 int comando_inserir(const TOpcoesPaginas& opcoes, TSaidas saidas) {
@@ -135,26 +155,35 @@ int comando_inserir(const TOpcoesPaginas& opcoes, TSaidas saidas) {
         throw erro_uso("inserir needs the codes: a style file (-e), codes (-c), or both");
     const TCoresBarra cores = codigos_da_linha(opcoes.arquivo_estilo, opcoes.codigos);
     avisar_codigos_invalidos(cores, saidas.erros);
-    return percorrer_paginas(opcoes, true, relatos_de(opcoes), saidas,
-                             [&](const std::string& pagina) {
-                                 gerar_estilos(pagina, cores);
-                                 return TFeito::escrita;
-                             });
+    const TFormato formato = opcoes.moderno ? TFormato::moderno : TFormato::classico;
+    std::atomic<std::size_t> doctypes_escondidos = 0;
+    const int codigo =
+        percorrer_paginas(opcoes, true, relatos_de(opcoes), saidas, [&](const std::string& pagina) {
+            // Asked before the marker line goes on top of the page and hides what was there.
+            const bool doctype = formato == TFormato::classico && pagina_com_doctype(pagina);
+            if (!gerar_estilos(pagina, cores, nullptr, formato)) return TFeito::inalterada;
+            if (doctype) ++doctypes_escondidos;
+            return TFeito::escrita;
+        });
+    avisar_doctypes(doctypes_escondidos, saidas.erros);
+    return codigo;
 }
 
 int comando_restaurar(const TOpcoesPaginas& opcoes, TSaidas saidas) {
-    return percorrer_paginas(opcoes, true, relatos_de(opcoes), saidas,
-                             [](const std::string& pagina) {
-                                 restaurar_pagina(pagina);
-                                 return TFeito::restaurada;
-                             });
+    return percorrer_paginas(
+        opcoes, true, relatos_de(opcoes), saidas, [](const std::string& pagina) {
+            return restaurar_pagina(pagina) ? TFeito::restaurada : TFeito::sem_bloco;
+        });
 }
 
 // Reading needs no write permission, so read-only pages are reported like the others.
 int comando_verificar(const TOpcoesPaginas& opcoes, TSaidas saidas) {
     return percorrer_paginas(opcoes, false, {true, false}, saidas, [](const std::string& pagina) {
         exigir_leitura(pagina);
-        return pagina_gerada(pagina) ? TFeito::com_bloco : TFeito::sem_bloco;
+        const auto formato = formato_pagina(pagina);
+        if (!formato) return TFeito::sem_bloco;
+        return *formato == TFormato::moderno ? TFeito::com_bloco_moderno
+                                             : TFeito::com_bloco_classico;
     });
 }
 

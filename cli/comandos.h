@@ -17,6 +17,7 @@ struct TOpcoesPaginas {
     bool subpastas = false;
     unsigned trabalhos = 1;
     bool detalhado = false;
+    bool moderno = false;  // inserir: the modern format instead of the classic one
     std::string arquivo_estilo;
     std::vector<std::string> codigos;
 };

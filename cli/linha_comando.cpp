@@ -15,9 +15,14 @@ TLinhaComando::TLinhaComando(TSaidas saidas) : app(descricao_programa(), "qlmr")
 
     inserir_ =
         app.add_subcommand("inserir", "Write the style block with the seven codes into pages");
-    restaurar_ = app.add_subcommand("restaurar", "Remove the style block, giving back the page");
-    verificar_ = app.add_subcommand("verificar", "Tell for each page whether it carries the block");
+    restaurar_ = app.add_subcommand(
+        "restaurar", "Remove the style block of either format, giving back the page");
+    verificar_ = app.add_subcommand(
+        "verificar", "Tell for each page whether it carries the block, in which format");
     preparar_paginas(inserir_, true, true);
+    inserir_->add_flag("-m,--moderno", opcoes_.moderno,
+                       "Write the modern format: one block before </head> that today's "
+                       "browsers paint");
     preparar_paginas(restaurar_, false, true);
     preparar_paginas(verificar_, false, false);
     preparar_estilo();

@@ -1,6 +1,7 @@
 #include "cli/textos_ajuda.h"
 
 #include "engine/bloco_estilo.h"
+#include "engine/bloco_moderno.h"
 
 namespace qlmr::cli {
 
@@ -26,6 +27,14 @@ std::string bloco_exemplo() {
     return texto + "  }\n  </STYLE>\n  </html>\n";
 }
 
+// The modern block with its CSS left out: what surrounds it is the part a reader needs.
+std::string bloco_moderno_exemplo() {
+    return "  " + std::string(marca_inicio_moderno) +
+           "\n  <style>\n  (the CSS of 'qlmr css', then html { the seven declarations })\n"
+           "  </style>\n  " +
+           std::string(marca_fim_moderno) + "\n";
+}
+
 }  // namespace
 
 std::string descricao_programa() {
@@ -35,13 +44,21 @@ std::string descricao_programa() {
 }
 
 std::string rodape_programa() {
-    return "\nThe block: inserir puts a marker line at the top of each page and appends\n"
-           "fourteen lines after its last line (every line ends in CR LF):\n" +
+    return "\nTwo formats. The classic one (the default, as older versions wrote it) puts a\n"
+           "marker line at the top of each page and appends fourteen lines after its last line\n"
+           "(every line ends in CR LF):\n" +
            bloco_exemplo() +
-           "restaurar removes both again; inserir over a page that has a block replaces it.\n\n"
+           "Only old browser engines read it, and the marker line hides a DOCTYPE, sending the\n"
+           "page to quirks mode. The modern one (inserir -m) puts one block right before\n"
+           "</head> (else before <body, else at the end), in the page's own line breaks, and\n"
+           "touches nothing else:\n" +
+           bloco_moderno_exemplo() +
+           "Today's browsers paint it. restaurar removes either format, giving back the page;\n"
+           "inserir over a page that has a block of either format replaces it, and leaves\n"
+           "alone a page that already carries the same block.\n\n"
            "Examples:\n"
            "  qlmr inserir -r -c 1=#D4D0C8 -c 7=#808080 site/\n"
-           "  qlmr inserir -e azul.qlr index.html\n"
+           "  qlmr inserir -m -e azul.qlr index.html\n"
            "  qlmr verificar -r site/\n"
            "  qlmr restaurar -r site/\n"
            "  qlmr estilo azul.qlr -c 6=#000080\n"
@@ -56,9 +73,13 @@ std::string rodape_paginas(const std::string& comando) {
         "\nA folder is searched for *.htm and *.html (letters in any case); read-only pages\n"
         "found in folders are skipped and counted. Pages are handled in parallel; output keeps\n"
         "the order of the page list. One failing page does not stop the others.\n";
-    if (comando != "verificar")
+    if (comando == "verificar")
+        texto +=
+            "Each page is named with \"has the block (modern)\", \"has the block (classic)\"\n"
+            "or \"no block\".\n";
+    else
         texto += "With -v each page is named with what was done to it (" +
-                 std::string(comando == "inserir" ? "written" : "restored, no block") +
+                 std::string(comando == "inserir" ? "written, unchanged" : "restored, no block") +
                  ",\nskipped as read-only; errors go to standard error), and the last line counts\n"
                  "each kind.\n";
     if (comando == "inserir")
@@ -66,8 +87,11 @@ std::string rodape_paginas(const std::string& comando) {
             "Codes come from -e first, then each -c sets one slot; at least one of the two is\n"
             "needed. They are written as given, with a warning for a code that is neither\n"
             "empty nor #RRGGBB. A style file that is missing, a folder, a device or unreadable\n"
-            "is a usage error.\n\n"
-            "Example:\n  qlmr inserir -r -e azul.qlr -c 3= site/";
+            "is a usage error.\n"
+            "Without -m the classic format is written; pages that began with a DOCTYPE, which\n"
+            "its marker line hides, are counted in one warning at the end.\n"
+            "A page already carrying the same block in the same format is read and left alone.\n\n"
+            "Example:\n  qlmr inserir -r -m -e azul.qlr -c 3= site/";
     else
         texto += "\nExample:\n  qlmr " + comando + " -r site/";
     return texto;

@@ -121,23 +121,16 @@ TSemModerno sem_moderno(std::string_view original) {
     return pagina;
 }
 
-// The classic insertion as it has always been, into the page without a modern block: when an
-// earlier classic block was there, the page is written without any block, then with the new one.
+// The classic insertion into the page without a modern block: an earlier classic block gives
+// way to the new one, and the page is written once, so a failed write leaves it as it was.
 bool gerar_classico(const std::string& pagina, std::string_view original,
                     const TCoresBarra& cores) {
     const auto sem = sem_moderno(original);
     const auto linhas = dividir_linhas(sem.resto);
-    const bool tinha_bloco = carrega_bloco(linhas);
     const auto corpo = corpo_sem_bloco(linhas);
-    const std::string marcador = std::string(linha_marcador) + "\r\n";
-    const auto saida = montar_pagina(marcador, corpo, texto_bloco(cores));
-
-    // The page without any block is the middle of the page with the new one.
-    const std::string_view nova = vista(saida);
-    if (nova == original) return false;
-    if (tinha_bloco) gravar_pagina(pagina, nova.substr(marcador.size(), tamanho_corpo(corpo)));
-    gravar_pagina(pagina, nova);
-    return true;
+    const auto saida =
+        montar_pagina(std::string(linha_marcador) + "\r\n", corpo, texto_bloco(cores));
+    return gravar_se_mudou(pagina, original, vista(saida));
 }
 
 // A classic block comes out as restaurar_pagina takes it out; the modern block goes where the

@@ -2,11 +2,13 @@
 # Whole-command benchmarks, each against a baseline measured in the same run:
 #  1. qlmr inserir -r over a tree of pages against one writer that rewrites the same pages
 #     with their own bytes (bench/regravar_sequencial);
-#  2. the peak memory of qlmr inserir -r over a tree ten times smaller;
-#  3. the Google Benchmark programs bench/bench_* that are built;
-#  4. the window's measures bench/janela/*, when the window program is built.
+#  2. a second identical qlmr inserir -r, and one with new colours, against the first
+#     insertion, in both formats (bench/repetir_insercao.sh, on the same tree);
+#  3. the peak memory of qlmr inserir -r over a tree ten times smaller;
+#  4. the Google Benchmark programs bench/bench_* that are built;
+#  5. the window's measures bench/janela/*, when the window program is built.
 # Builds nothing: expects the build of `make build` (or QLMR_BUILD=folder).
-# PAGINAS (default 20000) and RODADAS (default 3) scale the first two.
+# PAGINAS (default 20000) and RODADAS (default 3) scale the first three.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -66,6 +68,8 @@ awk -v q="$tempo_qlmr" -v b="$tempo_base" 'BEGIN {
     printf "RATIO qlmr inserir -r / baseline = %.2f (%.3f s / %.3f s; goal: below 1)\n", q / b, q, b }'
 
 echo
+"$raiz/bench/repetir_insercao.sh" "$qlmr" "$arvore" "$rodadas"
+
 echo "== peak memory of qlmr inserir -r"
 pico_kb() { # command... -> maximum resident set size in KB
     if [ -x /usr/bin/time ]; then

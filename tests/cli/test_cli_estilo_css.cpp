@@ -5,6 +5,7 @@
 
 #include "cli/rodar_qlmr.h"
 #include "engine/bloco_estilo.h"
+#include "engine/bloco_moderno.h"
 #include "engine/css_barra.h"
 #include "estilos/arquivo_estilo.h"
 
@@ -133,7 +134,10 @@ TEST(cli_ajuda, version_and_help_of_each_command) {
         EXPECT_NE(ajuda.saida.find("Example"), std::string::npos) << comando;
         EXPECT_EQ(ajuda.erros, "") << comando;
     }
-    EXPECT_NE(rodar_qlmr({"--help"}).saida.find(linha_marcador), std::string::npos);
+    const std::string geral = rodar_qlmr({"--help"}).saida;
+    EXPECT_NE(geral.find(linha_marcador), std::string::npos);
+    EXPECT_NE(geral.find(marca_inicio_moderno), std::string::npos);
+    EXPECT_NE(rodar_qlmr({"inserir", "--help"}).saida.find("-m,--moderno"), std::string::npos);
 }
 
 // A word that is not a command, or none at all, gets the list of commands.

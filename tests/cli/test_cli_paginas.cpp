@@ -196,7 +196,7 @@ TEST_F(cli_paginas, output_keeps_the_page_order_with_parallel_jobs) {
     const TExecucao quatro = rodar_qlmr({"restaurar", "-v", "-r", "-j", "4", raiz});
     std::vector<std::string> restauradas = caminhos_da_saida(quatro.saida);
     ASSERT_FALSE(restauradas.empty());
-    EXPECT_EQ(restauradas.back(), "303 restored");
+    EXPECT_EQ(restauradas.back(), "300 restored, 3 without a block");
     restauradas.pop_back();
     EXPECT_EQ(restauradas, caminhos_da_saida(uma.saida));
     EXPECT_EQ(restauradas.size(), 303u);

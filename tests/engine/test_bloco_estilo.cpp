@@ -62,7 +62,7 @@ TEST_F(bloco_estilo, quebras_lf_sem_quebra_final_saem_em_cr_lf) {
     EXPECT_EQ(texto.find("\r\n", texto.size() - 2), texto.size() - 2);
 }
 
-TEST_F(bloco_estilo, substituir_mantem_linhas_e_grava_duas_vezes) {
+TEST_F(bloco_estilo, substituir_mantem_linhas_e_grava_uma_vez) {
     const auto original = corpo(20);
     const auto antes = gerada(original, cores_de("#AAAAA"));
     TExibicaoGravada exibicao;
@@ -72,9 +72,8 @@ TEST_F(bloco_estilo, substituir_mantem_linhas_e_grava_duas_vezes) {
     EXPECT_EQ(depois.size(), antes.size());
     EXPECT_EQ(ler(pagina).find("#AAAAA"), std::string::npos);
     EXPECT_EQ(depois[1 + 20 + 4], "scrollbar-face-color:#BBBBB1;");
-    ASSERT_EQ(gravacoes.size(), 2u);
-    EXPECT_EQ(gravacoes[0], com_crlf(original));
-    EXPECT_EQ(gravacoes[1], ler(pagina));
+    ASSERT_EQ(gravacoes.size(), 1u);
+    EXPECT_EQ(gravacoes[0], ler(pagina));
     EXPECT_EQ(exibicao.chamadas,
               (std::vector<std::string>{"navegar " + pagina, "editor " + pagina}));
     EXPECT_EQ(exibicao.texto_editor, ler(pagina));

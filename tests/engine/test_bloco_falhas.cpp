@@ -100,19 +100,18 @@ TEST_F(bloco_falhas, bloco_sem_linha_de_inicio_ou_curto_demais) {
     }
 }
 
-TEST_F(bloco_falhas, segunda_gravacao_falha_e_deixa_a_pagina_sem_bloco) {
-    const auto original = corpo(16);
-    gravar(pagina, com_crlf(original));
+TEST_F(bloco_falhas, troca_de_cores_que_falha_deixa_a_pagina_como_estava) {
+    gravar(pagina, com_crlf(corpo(16)));
     gerar_estilos(pagina, cores_de("#77777"));
-    int gravacoes = 0;
+    const std::string colorida = ler(pagina);
     observar_gravacoes([&](const std::string&, std::string_view) {
-        if (++gravacoes == 2) throw std::system_error(ENOSPC, std::system_category());
+        throw std::system_error(ENOSPC, std::system_category());
     });
     TExibicaoGravada exibicao;
     const std::string texto =
         texto_do_erro([&] { gerar_estilos(pagina, cores_de("#66666"), &exibicao); });
     EXPECT_EQ(texto, "Cannot create file \"" + pagina + "\". No space left on device");
-    EXPECT_EQ(ler(pagina), com_crlf(original));
+    EXPECT_EQ(ler(pagina), colorida);
     EXPECT_TRUE(exibicao.chamadas.empty());
 }
 
