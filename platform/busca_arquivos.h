@@ -13,7 +13,7 @@ namespace qlmr {
 bool nome_confere(const std::string& nome, const std::string& mascara);
 
 class TBuscaArquivos {
-public:
+  public:
     std::string raiz;
     bool subpastas = true;
     std::vector<std::string> mascaras{"*.htm", "*.html"};
@@ -36,7 +36,7 @@ public:
     void abortar() { abortada_ = true; }
     bool em_execucao() const { return rodando_; }
 
-private:
+  private:
     std::atomic<bool> abortada_{false};
     bool rodando_ = false;
 };

@@ -12,7 +12,7 @@ inline constexpr TCor clNone = 0x1FFFFFFF;
 inline constexpr TCor clDefault = 0x20000000;
 
 class erro_conversao : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -8,9 +8,9 @@
 namespace qlmr {
 
 struct TItemCarregado {
-    const char* nome;         // "n_01"
-    const char* arquivo;      // "_blank.html"
-    bool comprimido;          // zlib stream of int32 LE count + bytes
+    const char* nome;     // "n_01"
+    const char* arquivo;  // "_blank.html"
+    bool comprimido;      // zlib stream of int32 LE count + bytes
     std::span<const std::uint8_t> conteudo;
 };
 

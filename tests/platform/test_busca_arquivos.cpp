@@ -308,7 +308,6 @@ TEST(BuscaArquivos, ArvoreFundaEPastaGrande) {
     }
 }
 
-
 // The batch work's rule, the same for qlmr and the batch dialog: a page without any write
 // permission is counted and named, never found; a second search counts afresh.
 TEST(BuscaArquivos, PaginasSomenteLeituraContadasENaoAchadas) {

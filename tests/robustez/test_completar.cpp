@@ -11,8 +11,8 @@
 #include <string>
 
 #include "comum/executar_programa.h"
-#include "robustez/ajuda_qlmr.h"
 #include "comum/pasta_temporaria.h"
+#include "robustez/ajuda_qlmr.h"
 
 namespace qlmr::teste {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "comum/executar_programa.h"
-#include "robustez/ajuda_qlmr.h"
 #include "comum/pasta_temporaria.h"
+#include "robustez/ajuda_qlmr.h"
 
 namespace qlmr::teste {
 namespace {

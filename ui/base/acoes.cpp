@@ -1,9 +1,9 @@
 #include "ui/base/acoes.h"
 
-#include <QScopeGuard>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include "ui/base/aplicacao.h"
 

@@ -1,8 +1,8 @@
 #include "ui/comandos/comandos_dialogos.h"
 
-#include <QScopeGuard>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include "engine/css_barra.h"
 #include "platform/ajustes_programa.h"

@@ -8,8 +8,8 @@
 
 #include "estilos/arquivo_estilo.h"
 #include "estilos/estilos_exemplo.h"
-#include "estilos/opcoes_editor.h"
 #include "estilos/info_arquivo.h"
+#include "estilos/opcoes_editor.h"
 #include "platform/arquivos.h"
 #include "platform/pasta_arquivos.h"
 #include "resources/compressor.h"

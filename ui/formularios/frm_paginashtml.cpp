@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 // The multiple pages dialog's work: the search, the ticks and the operation.
-#include <QScopeGuard>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include "engine/bloco_estilo.h"
