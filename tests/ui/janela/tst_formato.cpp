@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QWebEnginePage>
 
+#include "comum/avaliar_js.h"
 #include "comum/pasta_temporaria.h"
 #include "engine/bloco_moderno.h"
 #include "estilos/formato_escolhido.h"
@@ -114,14 +115,7 @@ void TTesteFormato::colorir(const char* face) {
 }
 
 QVariant TTesteFormato::avaliar(const QString& script) {
-    QVariant resultado;
-    bool pronto = false;
-    janela_->previa().page()->runJavaScript(script, [&](const QVariant& v) {
-        resultado = v;
-        pronto = true;
-    });
-    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
-    return resultado;
+    return teste::avaliar_js(janela_->previa().page(), script);
 }
 
 void TTesteFormato::item_no_menu_funcoes_depois_de_copiar_css() {

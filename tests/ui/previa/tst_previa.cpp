@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 #include <filesystem>
 
+#include "comum/avaliar_js.h"
 #include "comum/pasta_temporaria.h"
 #include "ui/base/aplicacao.h"
 #include "ui/previa/previa_web.h"
@@ -83,14 +84,7 @@ bool TTestePrevia::carregar(const char* conteudo) {
 }
 
 QVariant TTestePrevia::avaliar(const QString& script) {
-    QVariant resultado;
-    bool pronto = false;
-    web_->page()->runJavaScript(script, [&](const QVariant& v) {
-        resultado = v;
-        pronto = true;
-    });
-    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
-    return resultado;
+    return teste::avaliar_js(web_->page(), script);
 }
 
 void TTestePrevia::barra_pintada_com_as_cores_da_pagina() {

@@ -5,6 +5,7 @@
 #include <QWebEnginePage>
 #include <cstdlib>
 
+#include "comum/avaliar_js.h"
 #include "comum/pasta_temporaria.h"
 #include "engine/bloco_estilo.h"
 #include "ui/base/aplicacao.h"
@@ -62,14 +63,7 @@ bool TTestePreviaModerna::carregar(const std::string& nome) {
 }
 
 QVariant TTestePreviaModerna::avaliar(const QString& script) {
-    QVariant resultado;
-    bool pronto = false;
-    web_->page()->runJavaScript(script, [&](const QVariant& v) {
-        resultado = v;
-        pronto = true;
-    });
-    if (!QTest::qWaitFor([&] { return pronto; }, 30000)) return {};
-    return resultado;
+    return teste::avaliar_js(web_->page(), script);
 }
 
 void TTestePreviaModerna::pagina_moderna_pintada_pelo_motor_em_modo_padrao() {
