@@ -228,16 +228,16 @@ class TesteComandosEstilo : public QObject {
         QCOMPARE(escritas->novas(), 1);
     }
 
-    void valor_indecifravel_para_a_leitura() {
+    // A value written by hand without the encoding is read as the plain text it is.
+    void valor_escrito_a_mao_lido_como_texto() {
         const QString arquivo = estilo("x.qlr", {"#111111", "#222222", "#333333"});
         std::string texto = teste::ler(arquivo.toStdString());
         const auto valor = texto.find("c_03=") + 5;
-        texto.replace(valor, texto.find('\r', valor) - valor, "nada disso");
+        texto.replace(valor, texto.find('\r', valor) - valor, "#FF0000");
         teste::gravar(arquivo.toStdString(), texto);
-        dialogos::proximo_arquivo(arquivo);
-        QVERIFY_THROWS_EXCEPTION(erro_conversao, janela->executar_acao(QStringLiteral("abrir")));
-        QCOMPARE(campos(), (QStringList{"#111111", "#222222", "", "", "", "", ""}));
-        QCOMPARE(escritas->novas(), 0);
+        abrir(arquivo);
+        QCOMPARE(campos(), (QStringList{"#111111", "#222222", "#FF0000", "", "", "", ""}));
+        QVERIFY(dialogos::mensagens_mostradas().isEmpty());
     }
 
     void abrir_sem_previa_escreve_uma_vez() {

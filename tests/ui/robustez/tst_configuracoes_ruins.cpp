@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "comum/pasta_temporaria.h"
+#include "estilos/opcoes_editor.h"
 #include "ui/base/dialogos.h"
 #include "ui/programa.h"
 
@@ -41,10 +42,10 @@ class tst_configuracoes_ruins : public QObject {
         QVERIFY(teste::ler(ini).find("FundoEditor=" + valor.toStdString() + "\r\n") ==
                 std::string::npos);
 
-        // The default written back reads well: the next start says nothing.
-        janela.reset();
-        auto outra = criar_programa();
-        QVERIFY(dialogos::mensagens_mostradas().isEmpty());
+        // The default written back reads well: the next start finds nothing to reset.
+        TArmazemConfig outra_partida;
+        completar_opcoes(outra_partida);
+        QVERIFY(outra_partida.chaves_redefinidas().empty());
     }
 
     void arquivo_que_nao_se_grava_deixa_os_padroes_e_diz_porque() {
