@@ -17,7 +17,7 @@ namespace {
 TAplicacao::TTratador tratador_teste;
 bool encerrada = false;
 
-QString texto_excecao(std::exception_ptr excecao) {
+QString texto_excecao(const std::exception_ptr& excecao) {
     try {
         std::rethrow_exception(excecao);
     } catch (const std::exception& erro) {

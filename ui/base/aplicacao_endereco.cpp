@@ -8,7 +8,9 @@ namespace {
 thread_local void* ultimo_lancamento = nullptr;
 }
 
-// The compiler knows this entry with an untyped second argument.
+// The compiler knows this entry with an untyped second argument. The reserved name is the point:
+// every throw of the program passes here first.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[noreturn]] void __cxa_throw(void* objeto, void* tipo, void (*destruir)(void*)) {
     ultimo_lancamento = __builtin_return_address(0);
     using TLancar = void (*)(void*, void*, void (*)(void*));

@@ -62,7 +62,7 @@ const char* const dica_formato_moderno =
     "sem esconder o DOCTYPE";
 
 QAction* item_solto(QObject* dono, const char* nome, const QString& texto, const QString& dica,
-                    const QString& nome_icone, QKeySequence atalho = {}) {
+                    const QString& nome_icone, const QKeySequence& atalho = {}) {
     auto* item = new QAction(texto, dono);
     item->setObjectName(QString::fromLatin1(nome));
     item->setToolTip(dica.isEmpty() ? QString(texto).remove(u'&') : dica);
