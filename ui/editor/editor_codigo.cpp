@@ -174,8 +174,6 @@ QStringList TEditorCodigo::linhas() const {
     return resultado;
 }
 
-QString TEditorCodigo::texto_inteiro() const { return linhas().join(QStringLiteral("\r\n")); }
-
 bool TEditorCodigo::modificado() const { return document()->isModified(); }
 
 void TEditorCodigo::definir_modificado(bool marca) { document()->setModified(marca); }

@@ -43,8 +43,6 @@ class TEditorCodigo : public QPlainTextEdit {
 
     // The lines shown.
     QStringList linhas() const;
-    // The lines joined by CR LF, no break after the last (empty for no lines or one empty line).
-    QString texto_inteiro() const;
     TEstiloQuebra estilo_quebra() const { return estilo_quebra_; }
     bool modificado() const;
     void definir_modificado(bool modificado);
