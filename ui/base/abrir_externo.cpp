@@ -23,7 +23,7 @@ namespace {
 QString primeiro_existente(const QStringList& pastas, const QStringList& nomes) {
     for (const QString& pasta : pastas)
         for (const QString& nome : nomes) {
-            const QString caminho = QDir(pasta).filePath(nome);
+            QString caminho = QDir(pasta).filePath(nome);
             if (QFileInfo::exists(caminho)) return caminho;
         }
     return {};
