@@ -49,8 +49,10 @@ if(TARGET quilmaro)
     qlmr_versionar_e_comprimir(${CMAKE_SOURCE_DIR}/docs/quilmaro.1 quilmaro.1
                                ${CMAKE_INSTALL_MANDIR}/man1)
 
-    # The window looks for its help beside itself, then here.
+    # The window looks for its help beside itself, then here (the English page when it runs in
+    # English).
     install(FILES ${CMAKE_SOURCE_DIR}/docs/ajuda/ajuda_qlmr.html
+                  ${CMAKE_SOURCE_DIR}/docs/ajuda/ajuda_qlmr_en.html
             DESTINATION ${CMAKE_INSTALL_DATADIR}/quilmaro)
     # Example styles, for a new user's Estilos folder.
     file(GLOB qlmr_estilos_exemplo CONFIGURE_DEPENDS

@@ -108,9 +108,11 @@ TEST_F(instalacao, poe_documentos_e_completar_onde_a_distribuicao_os_procura) {
         "share/doc/quilmaro/copyright", "share/doc/quilmaro/changelog.gz",
         "share/bash-completion/completions/qlmr", "share/zsh/vendor-completions/_qlmr"};
     if (QLMR_COM_JANELA)
-        esperados.insert(esperados.end(), {"share/man/man1/quilmaro.1.gz",
-                                           "share/metainfo/org.example.quilmaro.metainfo.xml",
-                                           "share/quilmaro/estilos/cinza_classico.qlr"});
+        esperados.insert(
+            esperados.end(),
+            {"share/man/man1/quilmaro.1.gz", "share/metainfo/org.example.quilmaro.metainfo.xml",
+             "share/quilmaro/estilos/cinza_classico.qlr", "share/quilmaro/ajuda_qlmr.html",
+             "share/quilmaro/ajuda_qlmr_en.html"});
     for (const std::string& caminho : esperados) EXPECT_TRUE(fs::exists(em(caminho))) << caminho;
 }
 
@@ -128,12 +130,16 @@ TEST_F(instalacao, estilos_de_exemplo_abrem_com_sete_codigos) {
     EXPECT_EQ(arquivos, 8);
 }
 
-// The menus draw an ampersand as an underlined access key; the help names them as shown.
+// The menus draw an ampersand as an underlined access key; the help, in either language, names
+// them as shown.
 TEST(ajuda, nomeia_os_menus_sem_o_e_comercial_da_tecla_de_acesso) {
-    const std::string pagina = ler(QLMR_AJUDA);
-    ASSERT_FALSE(pagina.empty());
-    std::smatch achado;
-    EXPECT_FALSE(std::regex_search(pagina, achado, std::regex("&(amp;)?[A-Z]"))) << achado.str();
+    for (const char* arquivo : {QLMR_AJUDA, QLMR_AJUDA_EN}) {
+        const std::string pagina = ler(arquivo);
+        ASSERT_FALSE(pagina.empty()) << arquivo;
+        std::smatch achado;
+        EXPECT_FALSE(std::regex_search(pagina, achado, std::regex("&(amp;)?[A-Z]")))
+            << arquivo << ": " << achado.str();
+    }
 }
 
 }  // namespace

@@ -17,19 +17,33 @@ void abrir_documento(const QString& documento) {
 
 void abrir_site(const QString& host) { abrir_documento(QStringLiteral("http://") + host); }
 
-QString caminho_ajuda() {
+namespace {
+
+// The first folder holding one of the names, and in it the first of them.
+QString primeiro_existente(const QStringList& pastas, const QStringList& nomes) {
+    for (const QString& pasta : pastas)
+        for (const QString& nome : nomes) {
+            QString caminho = QDir(pasta).filePath(nome);
+            if (QFileInfo::exists(caminho)) return caminho;
+        }
+    return {};
+}
+
+}  // namespace
+
+QString caminho_ajuda(TIdioma idioma) {
     // Linux has no viewer for compiled help, so the HTML document is what we ship; a compiled
     // one placed beside the program still wins.
     QStringList pastas{QCoreApplication::applicationDirPath()};
     for (const QString& dados :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         pastas << dados + QStringLiteral("/quilmaro");
-    for (const QString& pasta : pastas)
-        for (const char* nome : {"ajuda_qlmr.chm", "ajuda_qlmr.html"}) {
-            const QString caminho = QDir(pasta).filePath(QString::fromLatin1(nome));
-            if (QFileInfo::exists(caminho)) return caminho;
-        }
-    return {};
+    if (idioma == TIdioma::ingles)
+        if (QString ingles = primeiro_existente(pastas, {QStringLiteral("ajuda_qlmr_en.html")});
+            !ingles.isEmpty())
+            return ingles;
+    return primeiro_existente(
+        pastas, {QStringLiteral("ajuda_qlmr.chm"), QStringLiteral("ajuda_qlmr.html")});
 }
 
 }  // namespace qlmr

@@ -3,6 +3,8 @@
 // looked at: a missing file or an unreachable host simply shows nothing.
 #include <QString>
 
+#include "ui/base/idioma.h"
+
 namespace qlmr {
 
 // A local file path, or an address with a scheme ("http://...").
@@ -11,7 +13,8 @@ void abrir_documento(const QString& documento);
 void abrir_site(const QString& host);
 
 // The help document beside the program (compiled help first, then the HTML one), or the
-// installed copy; empty when there is none.
-QString caminho_ajuda();
+// installed copy; empty when there is none. In English the English page comes first, and the
+// Portuguese one stands in when it is missing.
+QString caminho_ajuda(TIdioma idioma = idioma_atual());
 
 }  // namespace qlmr

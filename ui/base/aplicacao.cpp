@@ -23,7 +23,7 @@ QString texto_excecao(const std::exception_ptr& excecao) {
     } catch (const std::exception& erro) {
         return QString::fromUtf8(erro.what());
     } catch (...) {
-        return QStringLiteral("Erro desconhecido");
+        return QCoreApplication::translate("qlmr::TAplicacao", "Erro desconhecido");
     }
 }
 

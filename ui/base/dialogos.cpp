@@ -1,6 +1,7 @@
 #include "ui/base/dialogos.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <deque>
@@ -79,9 +80,12 @@ TRespostaAlteracao perguntar_alteracao(QWidget* pai, const QString& texto, const
     if (qEnvironmentVariableIsSet("QLMR_SEM_DIALOGOS")) return TRespostaAlteracao::cancelar;
     QMessageBox caixa(QMessageBox::Warning, titulo, texto,
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, pai);
-    caixa.button(QMessageBox::Save)->setText(QStringLiteral("Salvar"));
-    caixa.button(QMessageBox::Discard)->setText(QStringLiteral("Descartar"));
-    caixa.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    caixa.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("qlmr::dialogos", "Salvar"));
+    caixa.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("qlmr::dialogos", "Descartar"));
+    caixa.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("qlmr::dialogos", "Cancelar"));
     caixa.setDefaultButton(QMessageBox::Save);
     caixa.setEscapeButton(QMessageBox::Cancel);
     // Anything else (the box ended from outside) keeps the text.

@@ -1,5 +1,6 @@
 #include "ui/base/frm_erro.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QStyle>
 #include <QTextBlockFormat>
@@ -27,21 +28,23 @@ QTextCharFormat fonte_linha(qreal pontos, bool negrito, bool italico, const QCol
 QString linha_erro(const QString& texto, quintptr endereco) {
     const QString hex =
         QStringLiteral("%1").arg(static_cast<quint32>(endereco), 8, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("Ocorreu o Seguinte Erro: - %1 , no endereço: %2").arg(texto, hex);
+    return QCoreApplication::translate("qlmr::TFormErro",
+                                       "Ocorreu o Seguinte Erro: - %1 , no endereço: %2")
+        .arg(texto, hex);
 }
 
 TFormErro::TFormErro(QWidget* pai) : QDialog(pai) {
     setObjectName("FormErro");
-    setWindowTitle(QStringLiteral("Erro de Programa !"));
+    setWindowTitle(tr("Erro de Programa !"));
     setWindowIcon(icone(QStringLiteral("erro")));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     resize(396, 194);
 
-    Label1 = new QLabel(
-        QStringLiteral("Ocorreu um erro neste programa ! Se o problema persistir contate o autor, "
-                       "informando a mensagem de erro abaixo:"),
-        this);
+    Label1 =
+        new QLabel(tr("Ocorreu um erro neste programa ! Se o problema persistir contate o autor, "
+                      "informando a mensagem de erro abaixo:"),
+                   this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
@@ -83,10 +86,9 @@ void TFormErro::preencher(const QString& texto, quintptr endereco) {
     const QTextCharFormat pedido = fonte_linha(8, false, true, cor_texto);
     cursor.insertBlock(centrado, pedido);
     cursor.insertText(
-        QStringLiteral(
-            "Necessito de uma descrição passo a passo do que você fez para que ocorresse "
-            "esse erro. Essa informação é importantíssima para a descoberta deste "
-            "problema."),
+        tr("Necessito de uma descrição passo a passo do que você fez para que ocorresse "
+           "esse erro. Essa informação é importantíssima para a descoberta deste "
+           "problema."),
         pedido);
     cursor.insertBlock(centrado, pedido);
     const QTextCharFormat email = fonte_linha(9, true, false, Qt::red);

@@ -11,6 +11,7 @@
 #include "estilos/info_arquivo.h"
 #include "estilos/opcoes_editor.h"
 #include "platform/arquivos.h"
+#include "platform/nomes_caminho.h"
 #include "platform/pasta_arquivos.h"
 #include "resources/compressor.h"
 #include "ui/base/acoes.h"
@@ -24,18 +25,28 @@ namespace qlmr {
 
 namespace {
 
-const QString filtro_estilos = QStringLiteral("Quilmaro Estilos (*.qlr)");
+// Read when a dialog opens: the translation is installed after static initialisation.
+QString filtro_estilos() {
+    return QCoreApplication::translate("qlmr::TComandosEstilo", "Quilmaro Estilos (*.qlr)");
+}
 const QString sufixo_estilos = QStringLiteral("qlr");
 
-// In the program's language, month by name: "17 de dezembro de 2026".
+// In the program's language, month by name: "17 de dezembro de 2026", "17 December 2026".
 std::string data_curta(int ano, int mes, int dia) {
-    return QLocale()
-        .toString(QDate(ano, mes, dia), QStringLiteral("d 'de' MMMM 'de' yyyy"))
-        .toStdString();
+    const QString formato =
+        QCoreApplication::translate("qlmr::TComandosEstilo", "d 'de' MMMM 'de' yyyy");
+    return QLocale().toString(QDate(ano, mes, dia), formato).toStdString();
 }
 
 QString texto_info(const QString& caminho) {
-    return QString::fromStdString(info_arquivo(caminho_nativo(caminho), data_curta));
+    const std::string nativo = caminho_nativo(caminho);
+    const auto criacao = data_criacao(nativo);
+    return QCoreApplication::translate(
+               "qlmr::TComandosEstilo",
+               "Nome do Arquivo: %1  -  Tamanho: %2 bytes  -  Data de Criação: %3")
+        .arg(QString::fromStdString(nome_arquivo(nativo)))
+        .arg(tamanho_arquivo(nativo))
+        .arg(criacao ? QString::fromStdString(data_utc(*criacao, data_curta)) : QString());
 }
 
 // Where a style is opened from decides which page takes its colours and when the recent list
@@ -111,7 +122,8 @@ void TComandosEstilo::novoExecute() {
 }
 
 void TComandosEstilo::abrirExecute() {
-    const QString caminho = janela_.executar_abrir(filtro_estilos, sufixo_estilos, pasta_estilos());
+    const QString caminho =
+        janela_.executar_abrir(filtro_estilos(), sufixo_estilos, pasta_estilos());
     // A name typed for a file that is not there would read seven empty codes: not a style.
     if (caminho.isEmpty() || !arquivo_existe(caminho_nativo(caminho))) return;
     carregar(caminho, TOrigem::abrir);
@@ -146,7 +158,7 @@ void TComandosEstilo::tornar_atual(const QString& caminho) {
 
 void TComandosEstilo::salvar_comoExecute() {
     const QString caminho =
-        janela_.executar_salvar(filtro_estilos, sufixo_estilos, pasta_estilos());
+        janela_.executar_salvar(filtro_estilos(), sufixo_estilos, pasta_estilos());
     if (caminho.isEmpty()) return;
     gravar(caminho);
     tornar_atual(caminho);
@@ -169,9 +181,10 @@ void TComandosEstilo::limpar_listaExecute() { recentes_->limpar(); }
 void TComandosEstilo::MRUClick(const QString& caminho, bool& remover) {
     if (!arquivo_existe(caminho_nativo(caminho))) {
         dialogos::mensagem(janela_.widget(),
-                           QStringLiteral("O arquivo não existe. Ele pode ter sido excluido ou "
-                                          "movido para outro diretório. Por precaução ele será "
-                                          "excluído desta lista"),
+                           QCoreApplication::translate(
+                               "qlmr::TComandosEstilo",
+                               "O arquivo não existe. Ele pode ter sido excluido ou movido para "
+                               "outro diretório. Por precaução ele será excluído desta lista"),
                            QStringLiteral("Quilmaro 1.0"), QMessageBox::Warning);
         remover = true;
         return;

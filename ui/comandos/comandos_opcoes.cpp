@@ -1,5 +1,6 @@
 #include "ui/comandos/comandos_opcoes.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -33,10 +34,12 @@ void avisar_configuracoes(QWidget* pai, const TArmazemConfig& armazem) {
     const QString arquivo = caminho_qt(armazem.caminho());
     QStringList avisos;
     if (!armazem.chaves_redefinidas().empty())
-        avisos << QStringLiteral("Valores ilegíveis em %1 voltaram ao padrão: %2.")
+        avisos << QCoreApplication::translate("qlmr::TComandosOpcoes",
+                                              "Valores ilegíveis em %1 voltaram ao padrão: %2.")
                       .arg(arquivo, chaves_em_texto(armazem.chaves_redefinidas()));
     if (const auto& erro = armazem.erro_escrita())
-        avisos << QStringLiteral(
+        avisos << QCoreApplication::translate(
+                      "qlmr::TComandosOpcoes",
                       "As configurações não podem ser gravadas em %1 (%2). O programa continua "
                       "com os valores padrão e não guardará as alterações.")
                       .arg(caminho_qt(erro->caminho), QString::fromStdString(erro->motivo));

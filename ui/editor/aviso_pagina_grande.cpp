@@ -14,7 +14,7 @@ TAvisoPaginaGrande::TAvisoPaginaGrande(QWidget* pai) : QFrame(pai) {
     setBackgroundRole(QPalette::ToolTipBase);
     texto_ = new QLabel(this);
     texto_->setForegroundRole(QPalette::ToolTipText);
-    botao_abrir = new QPushButton(QStringLiteral("Abrir no editor do sistema"), this);
+    botao_abrir = new QPushButton(tr("Abrir no editor do sistema"), this);
     botao_abrir->setObjectName("abrir_externo");
     auto* linha = new QHBoxLayout(this);
     linha->setContentsMargins(6, 2, 6, 2);
@@ -27,8 +27,8 @@ TAvisoPaginaGrande::TAvisoPaginaGrande(QWidget* pai) : QFrame(pai) {
 void TAvisoPaginaGrande::mostrar_para(const QString& caminho, qint64 tamanho) {
     caminho_ = caminho;
     const double mb = double(tamanho) / (1024 * 1024);
-    texto_->setText(QStringLiteral("Página grande (%1 MB): só o início é mostrado, sem edição.")
-                        .arg(mb, 0, 'f', 1));
+    texto_->setText(
+        tr("Página grande (%1 MB): só o início é mostrado, sem edição.").arg(mb, 0, 'f', 1));
     show();
 }
 

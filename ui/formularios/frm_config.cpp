@@ -8,9 +8,27 @@
 
 namespace qlmr {
 
+namespace {
+
+// The labels of the editor's colours come from the core; marked here for the translators.
+[[maybe_unused]] const char* const rotulos_traduzidos[] = {
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Cor do Plano de Fundo do Editor do Código Fonte"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Cor da Linha Ativa do Editor do Código Fonte"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Atributos"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Comentários"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Atributos Conhecidos"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Palavras Chaves"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Palavras Desconhecidas"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Atributos de Valores"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Atributos CSS"),
+    QT_TRANSLATE_NOOP("qlmr::Tform_config", "Atributos Valores CSS"),
+};
+
+}  // namespace
+
 Tform_config::Tform_config(QWidget* pai) : QDialog(pai) {
     setObjectName("form_config");
-    setWindowTitle(QStringLiteral("Opções do Editor do Código Fonte"));
+    setWindowTitle(tr("Opções do Editor do Código Fonte"));
     setFixedSize(414, 297);
 
     pagelista = new QStackedWidget(this);
@@ -20,8 +38,8 @@ Tform_config::Tform_config(QWidget* pai) : QDialog(pai) {
 
     selecionador = new QTabBar(this);
     selecionador->setObjectName("selecionador");
-    selecionador->addTab(QStringLiteral("Configurações"));
-    selecionador->addTab(QStringLiteral("Estilos de Cores"));
+    selecionador->addTab(tr("Configurações"));
+    selecionador->addTab(tr("Estilos de Cores"));
     selecionador->setShape(QTabBar::RoundedSouth);
     connect(selecionador, &QTabBar::currentChanged, this, &Tform_config::selecionadorClick);
 
@@ -29,7 +47,7 @@ Tform_config::Tform_config(QWidget* pai) : QDialog(pai) {
     bt_ok->setObjectName("bt_ok");
     bt_ok->setDefault(true);
     connect(bt_ok, &QPushButton::clicked, this, &QDialog::accept);
-    bt_cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    bt_cancel = new QPushButton(tr("Cancelar"), this);
     bt_cancel->setObjectName("bt_cancel");
     connect(bt_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -48,7 +66,7 @@ Tform_config::Tform_config(QWidget* pai) : QDialog(pai) {
 TBotaoCorOpcao* Tform_config::criar_botao(const char* nome, std::size_t ajuste) {
     auto* botao = new TBotaoCorOpcao;
     botao->setObjectName(nome);
-    botao->setAccessibleName(QString::fromUtf8(ajustes_cor_editor[ajuste].rotulo));
+    botao->setAccessibleName(tr(ajustes_cor_editor[ajuste].rotulo));
     return botao;
 }
 
@@ -58,7 +76,7 @@ QWidget* Tform_config::linha_cor(TBotaoCorOpcao* botao, std::size_t ajuste) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(botao);
-    layout->addWidget(new QLabel(QString::fromUtf8(ajustes_cor_editor[ajuste].rotulo)), 1);
+    layout->addWidget(new QLabel(tr(ajustes_cor_editor[ajuste].rotulo)), 1);
     return linha;
 }
 
@@ -67,9 +85,9 @@ QWidget* Tform_config::criar_page_01() {
     page_01->setObjectName("page_01");
     cor_01 = criar_botao("cor_01", 0);
     cor_02 = criar_botao("cor_02", 1);
-    nlinhas = new QCheckBox(QStringLiteral("Aparecer Número Nas Linhas"));
+    nlinhas = new QCheckBox(tr("Aparecer Número Nas Linhas"));
     nlinhas->setObjectName("nlinhas");
-    inzero = new QCheckBox(QStringLiteral("Iniciar Com \"Zero\""));
+    inzero = new QCheckBox(tr("Iniciar Com \"Zero\""));
     inzero->setObjectName("inzero");
 
     auto grupo = [](const QString& titulo, std::initializer_list<QWidget*> filhos) {
@@ -80,10 +98,10 @@ QWidget* Tform_config::criar_page_01() {
         for (QWidget* filho : filhos) layout->addWidget(filho);
         return caixa;
     };
-    auto* editor = grupo(QStringLiteral("Editor Código Fonte"),
-                         {grupo(QStringLiteral("Cor Plano de Fundo"), {linha_cor(cor_01, 0)}),
-                          grupo(QStringLiteral("Cor da Linha Ativa"), {linha_cor(cor_02, 1)}),
-                          grupo(QStringLiteral("Linha Com Números"), {nlinhas, inzero})});
+    auto* editor =
+        grupo(tr("Editor Código Fonte"), {grupo(tr("Cor Plano de Fundo"), {linha_cor(cor_01, 0)}),
+                                          grupo(tr("Cor da Linha Ativa"), {linha_cor(cor_02, 1)}),
+                                          grupo(tr("Linha Com Números"), {nlinhas, inzero})});
     auto* layout = new QVBoxLayout(page_01);
     layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(editor);
@@ -93,7 +111,7 @@ QWidget* Tform_config::criar_page_01() {
 QWidget* Tform_config::criar_page_02() {
     page_02 = new QWidget;
     page_02->setObjectName("page_02");
-    auto* cores = new QGroupBox(QStringLiteral("Cores"));
+    auto* cores = new QGroupBox(tr("Cores"));
     auto* grade = new QGridLayout(cores);
     grade->setContentsMargins(6, 4, 6, 4);
     grade->setHorizontalSpacing(6);

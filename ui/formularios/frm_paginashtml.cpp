@@ -18,7 +18,7 @@ namespace qlmr {
 Tform_paginashtml::Tform_paginashtml(THospedePaginas& hospede, QWidget* pai)
     : QDialog(pai), hospede_(hospede) {
     setObjectName("form_paginashtml");
-    setWindowTitle(QStringLiteral("Inserir / Restaurar Múltiplas Páginas"));
+    setWindowTitle(tr("Inserir / Restaurar Múltiplas Páginas"));
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(466, 420);
     criar_acoes();
@@ -32,22 +32,22 @@ Tform_paginashtml::Tform_paginashtml(THospedePaginas& hospede, QWidget* pai)
     connect(lista_arquivos, &QListWidget::itemChanged, this,
             &Tform_paginashtml::lista_arquivosClickCheck);
 
-    selecao = new QCheckBox(QStringLiteral("&Selecionar Tudo"));
+    selecao = new QCheckBox(tr("&Selecionar Tudo"));
     selecao->setObjectName("selecao");
-    selecao->setToolTip(QStringLiteral("Seleciona - se todos os arquivos encontrados"));
+    selecao->setToolTip(tr("Seleciona - se todos os arquivos encontrados"));
     selecao->setFocusPolicy(Qt::NoFocus);
     QAction* todos = lista_acoes->acao("selecionar_todos");
     connect(selecao, &QCheckBox::toggled, todos, &QAction::trigger);
     connect(todos, &QAction::changed, selecao,
             [this, todos] { selecao->setEnabled(todos->isEnabled()); });
 
-    subdiretorio = new QCheckBox(QStringLiteral("Incluir Subdiretórios"));
+    subdiretorio = new QCheckBox(tr("Incluir Subdiretórios"));
     subdiretorio->setObjectName("subdiretorio");
-    subdiretorio->setToolTip(QStringLiteral("Inclui os subdiretórios na busca dos arquivos"));
+    subdiretorio->setToolTip(tr("Inclui os subdiretórios na busca dos arquivos"));
     subdiretorio->setFocusPolicy(Qt::NoFocus);
     subdiretorio->setChecked(true);
 
-    selecionados = new QLabel(QStringLiteral("0: Arquivo(s) Selecionado(s)"));
+    selecionados = new QLabel(tr("0: Arquivo(s) Selecionado(s)"));
     selecionados->setObjectName("selecionados");
     selecionados->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -102,12 +102,12 @@ QWidget* Tform_paginashtml::criar_cabecalho() {
     Image1->setObjectName("Image1");
     Image1->setFixedSize(32, 32);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(32, 32));
-    texto_02 = new QLabel(QStringLiteral("Inserir / Restaurar Múltiplas Páginas"));
+    texto_02 = new QLabel(tr("Inserir / Restaurar Múltiplas Páginas"));
     texto_02->setObjectName("texto_02");
     texto_02->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    texto_03 = new QLabel(QStringLiteral(
-        "Insira ou Restaura o Quilmaro Profissional em múltiplas Páginas HTML. Selecione apenas "
-        "os arquivos que farão parte desta operação."));
+    texto_03 = new QLabel(
+        tr("Insira ou Restaura o Quilmaro Profissional em múltiplas Páginas HTML. Selecione apenas "
+           "os arquivos que farão parte desta operação."));
     texto_03->setObjectName("texto_03");
     texto_03->setAlignment(Qt::AlignCenter);
     texto_03->setWordWrap(true);
@@ -137,11 +137,11 @@ QWidget* Tform_paginashtml::criar_cabecalho() {
 }
 
 QWidget* Tform_paginashtml::criar_campo_pasta() {
-    texto_01 = new QLabel(QStringLiteral("Pesquisar No Diretório"));
+    texto_01 = new QLabel(tr("Pesquisar No Diretório"));
     texto_01->setObjectName("texto_01");
     pesquisar = new QLineEdit;
     pesquisar->setObjectName("pesquisar");
-    pesquisar->setToolTip(QStringLiteral("Defina um diretório para a busca de arquivos"));
+    pesquisar->setToolTip(tr("Defina um diretório para a busca de arquivos"));
     pesquisar->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(215, 255, 215); }"));
     QAction* procurar = pesquisar->addAction(style()->standardIcon(QStyle::SP_DirIcon),
                                              QLineEdit::TrailingPosition);
@@ -158,12 +158,11 @@ QWidget* Tform_paginashtml::criar_campo_pasta() {
 }
 
 QWidget* Tform_paginashtml::criar_tipo_operacao() {
-    tipo_operacao = new QGroupBox(QStringLiteral("Tipo de Operação"));
+    tipo_operacao = new QGroupBox(tr("Tipo de Operação"));
     tipo_operacao->setObjectName("tipo_operacao");
     grupo_operacao_ = new QButtonGroup(tipo_operacao);
     auto* layout = new QHBoxLayout(tipo_operacao);
-    const QString itens[] = {QStringLiteral("Inserir Estilos de Cores"),
-                             QStringLiteral("Restaurar Páginas")};
+    const QString itens[] = {tr("Inserir Estilos de Cores"), tr("Restaurar Páginas")};
     for (int i = 0; i < 2; ++i) {
         auto* item = new QRadioButton(itens[i]);
         item->setObjectName(QStringLiteral("tipo_operacao_%1").arg(i));
@@ -189,19 +188,18 @@ QPushButton* Tform_paginashtml::botao_da_acao(const QString& nome, const QString
 }
 
 QWidget* Tform_paginashtml::criar_botoes() {
-    bt_buscar = botao_da_acao("iniciar_busca", QStringLiteral("&Iniciar Busca"),
-                              QStringLiteral("Inicia - se a busca no diretório especificado"));
+    bt_buscar = botao_da_acao("iniciar_busca", tr("&Iniciar Busca"),
+                              tr("Inicia - se a busca no diretório especificado"));
     bt_buscar->setObjectName("bt_buscar");
     bt_buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    bt_cancel =
-        botao_da_acao({}, QStringLiteral("&Cancelar Busca"), QStringLiteral("Cancela a busca"));
+    bt_cancel = botao_da_acao({}, tr("&Cancelar Busca"), tr("Cancela a busca"));
     bt_cancel->setObjectName("bt_cancel");
     bt_cancel->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     bt_cancel->setEnabled(false);
     connect(bt_cancel, &QPushButton::clicked, this, &Tform_paginashtml::bt_cancelClick);
-    bt_iniciar = botao_da_acao(
-        "iniciar_operacao", QStringLiteral("&Iniciar Operação"),
-        QStringLiteral("Inicia - se a operação especificada na categoria \"Tipo de Operação\""));
+    bt_iniciar =
+        botao_da_acao("iniciar_operacao", tr("&Iniciar Operação"),
+                      tr("Inicia - se a operação especificada na categoria \"Tipo de Operação\""));
     bt_iniciar->setObjectName("bt_iniciar");
     bt_iniciar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
 
@@ -234,12 +232,12 @@ QStatusBar* Tform_paginashtml::criar_barra_estado() {
 
 void Tform_paginashtml::criar_acoes() {
     lista_acoes = new TListaAcoes(this);
-    connect(lista_acoes->criar("iniciar_busca", QStringLiteral("&Iniciar Busca")),
-            &QAction::triggered, this, &Tform_paginashtml::iniciar_buscaExecute);
-    connect(lista_acoes->criar("selecionar_todos", QStringLiteral("&Selecionar Tudo")),
-            &QAction::triggered, this, &Tform_paginashtml::selecionar_todosExecute);
-    connect(lista_acoes->criar("iniciar_operacao", QStringLiteral("&Iniciar Operação")),
-            &QAction::triggered, this, &Tform_paginashtml::iniciar_operacaoExecute);
+    connect(lista_acoes->criar("iniciar_busca", tr("&Iniciar Busca")), &QAction::triggered, this,
+            &Tform_paginashtml::iniciar_buscaExecute);
+    connect(lista_acoes->criar("selecionar_todos", tr("&Selecionar Tudo")), &QAction::triggered,
+            this, &Tform_paginashtml::selecionar_todosExecute);
+    connect(lista_acoes->criar("iniciar_operacao", tr("&Iniciar Operação")), &QAction::triggered,
+            this, &Tform_paginashtml::iniciar_operacaoExecute);
 }
 
 void Tform_paginashtml::ligar_busca() {
@@ -289,7 +287,7 @@ void Tform_paginashtml::definir_painel(int indice, const QString& texto) {
 }
 
 void Tform_paginashtml::escrever_selecionados(const char* modelo) {
-    selecionados->setText(QString::fromUtf8(modelo).arg(total_selecionados));
+    selecionados->setText(tr(modelo).arg(total_selecionados));
 }
 
 }  // namespace qlmr

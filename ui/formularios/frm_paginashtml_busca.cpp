@@ -19,11 +19,14 @@ constexpr int papel_marcado = Qt::UserRole + 2;  // the tick last counted
 
 constexpr qint64 intervalo_mostrar_ms = 50;
 
-constexpr const char* modelo_inicio_busca = "%1: Arquivo(s) Selecionado(s)";
-constexpr const char* modelo_marcas = "%1: Arquivo(s) Selecionados(s)";
+constexpr const char* modelo_inicio_busca =
+    QT_TRANSLATE_NOOP("qlmr::Tform_paginashtml", "%1: Arquivo(s) Selecionado(s)");
+constexpr const char* modelo_marcas =
+    QT_TRANSLATE_NOOP("qlmr::Tform_paginashtml", "%1: Arquivo(s) Selecionados(s)");
 
 QString texto_encontrados(int quantidade) {
-    return QStringLiteral("%1 Arquivo(s) Encontrado(s)").arg(quantidade);
+    return QCoreApplication::translate("qlmr::Tform_paginashtml", "%1 Arquivo(s) Encontrado(s)")
+        .arg(quantidade);
 }
 
 bool marcado(const QListWidgetItem* item) { return item->checkState() == Qt::Checked; }
@@ -56,21 +59,21 @@ void Tform_paginashtml::iniciar_buscaExecute() {
     }
     mostrar_achados();
     bt_cancel->setEnabled(false);
-    definir_painel(0, busca_cancelada ? QStringLiteral("Pesquisada Cancelada !")
-                                      : QStringLiteral("Pesquisa Concluída com Sucesso !!!"));
+    definir_painel(0, busca_cancelada ? tr("Pesquisada Cancelada !")
+                                      : tr("Pesquisa Concluída com Sucesso !!!"));
     definir_painel(1, texto_encontrados(lista_arquivos->count()));
     total_somente_leitura = static_cast<int>(buscar_files.somente_leitura);
     if (total_somente_leitura > 0)
         dialogos::mensagem(this,
-                           QStringLiteral("Segundo a pesquisa, %1 arquivo(s) não puderam ser "
-                                          "adicionados por estarem com o atributo de \"Somente "
-                                          "Leitura\"")
+                           tr("Segundo a pesquisa, %1 arquivo(s) não puderam ser "
+                              "adicionados por estarem com o atributo de \"Somente "
+                              "Leitura\"")
                                .arg(total_somente_leitura),
                            titulo_mensagem, QMessageBox::Warning);
 }
 
 void Tform_paginashtml::buscar_filesBeginScanDir() {
-    definir_painel(0, QStringLiteral("Pesquisando ... Aguarde !"));
+    definir_painel(0, tr("Pesquisando ... Aguarde !"));
 }
 
 void Tform_paginashtml::buscar_filesProgress() { QCoreApplication::processEvents(); }
@@ -154,7 +157,7 @@ void Tform_paginashtml::iniciar_operacaoExecute() {
             restaurar_pagina(pagina);
     }
     progresso->setValue(0);
-    dialogos::mensagem(this, QStringLiteral("Operação Concluída com Sucesso!"), titulo_mensagem,
+    dialogos::mensagem(this, tr("Operação Concluída com Sucesso!"), titulo_mensagem,
                        QMessageBox::Warning);
 }
 

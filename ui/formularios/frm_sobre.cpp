@@ -29,18 +29,18 @@ void TRotuloLink::mouseReleaseEvent(QMouseEvent* evento) {
 namespace {
 
 QString texto_comentario() {
-    return QStringLiteral("Quilmaro Profissional\nVersão 1.0a\nData: 28/03/2005\nCriado por: ") +
-           QString::fromUtf8(ajustes::credito_autor) +
-           QStringLiteral(
-               "\n\nCrie com praticidade barras de rolagens coloridas para suas "
-               "páginas da Web");
+    return QCoreApplication::translate(
+               "qlmr::Tform_sobre",
+               "Quilmaro Profissional\nVersão %1\nData: 28/03/2005\nCriado por: %2\n\nCrie com "
+               "praticidade barras de rolagens coloridas para suas páginas da Web")
+        .arg(QStringLiteral(QLMR_VERSAO), QString::fromUtf8(ajustes::credito_autor));
 }
 
 }  // namespace
 
 Tform_sobre::Tform_sobre(QWidget* pai) : QDialog(pai) {
     setObjectName("form_sobre");
-    setWindowTitle(QStringLiteral("Sobre"));
+    setWindowTitle(tr("Sobre"));
     setFixedSize(305, 241);
 
     logo = new QLabel(this);

@@ -56,7 +56,7 @@ void Tform_principal::criar_controles() {
     painel_ = new TPainelCores(*this);
     painel_->setObjectName("g_01");
 
-    auto* g_02 = new QGroupBox(QStringLiteral("Arquivo HTML"));
+    auto* g_02 = new QGroupBox(tr("Arquivo HTML"));
     g_02->setObjectName("g_02");
     file_html_ = new TSeletorPagina(g_02);
     (new QVBoxLayout(g_02))->addWidget(file_html_);
@@ -100,8 +100,8 @@ void Tform_principal::criar_controles() {
     PageControle_->setTabPosition(QTabWidget::South);
     PageControle_->setFocusPolicy(Qt::NoFocus);
     PageControle_->tabBar()->setFocusPolicy(Qt::NoFocus);
-    PageControle_->addTab(TabSheet1, QStringLiteral("Visualização HTML"));
-    PageControle_->addTab(TabSheet2, QStringLiteral("Editor Código Fonte"));
+    PageControle_->addTab(TabSheet1, tr("Visualização HTML"));
+    PageControle_->addTab(TabSheet2, tr("Editor Código Fonte"));
     PageControle_->setCurrentIndex(0);
 
     auto* centro = new QWidget;

@@ -26,40 +26,63 @@ struct TDefinicaoAcao {
     QKeySequence atalho;
 };
 
-// The list `funcao_`, in list order: the order in which the update rules run.
+// The list `funcao_`, in list order: the order in which the update rules run. Captions and tips
+// are translated where the actions are made; the table only marks them.
 const TDefinicaoAcao definicoes[] = {
-    {"restaurar", "&Restaurar Página", "Restaurar Página", "restaurar", {}},
-    {"inserir", "&Inserir Estilos de Cores", "Inserir Estilo de Cores", "inserir", {}},
-    {"limpar_config", "&Limpar Campos", "Limpar Campos", "limpar", {}},
-    {"salvar_como", "&Salvar Estilos Como", "", "", QKeySequence(Qt::CTRL | Qt::Key_S)},
-    {"abrir", "&Abrir Estilos", "Abrir Estilos", "abrir", QKeySequence(Qt::CTRL | Qt::Key_O)},
-    {"salvar", "&Salvar Estilos", "", "salvar", {}},
-    {"novo", "&Novo", "Novo", "novo", QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {"restaurar",
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Restaurar Página"),
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Restaurar Página"),
+     "restaurar",
+     {}},
+    {"inserir",
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Inserir Estilos de Cores"),
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Inserir Estilo de Cores"),
+     "inserir",
+     {}},
+    {"limpar_config",
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Limpar Campos"),
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Limpar Campos"),
+     "limpar",
+     {}},
+    {"salvar_como", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Salvar Estilos Como"), "", "",
+     QKeySequence(Qt::CTRL | Qt::Key_S)},
+    {"abrir", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Abrir Estilos"),
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Abrir Estilos"), "abrir",
+     QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {"salvar", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Salvar Estilos"), "", "salvar", {}},
+    {"novo", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Novo"),
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Novo"), "novo",
+     QKeySequence(Qt::CTRL | Qt::Key_N)},
     {"parametro_abrir", "parametro_abrir", "", "", {}},
-    {"limpar_lista", "&Limpar Lista", "", "", {}},
+    {"limpar_lista", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Limpar Lista"), "", "", {}},
     {"centralizar_form", "centralizar_form", "", "", {}},
-    {"edit_copiar", "&Copiar", "", "", {}},
-    {"edit_recortar", "&Recortar", "", "", {}},
-    {"edit_colar", "&Colar", "", "", {}},
-    {"edit_selectall", "&Selecionar Tudo", "", "", {}},
-    {"edit_salvar", "&Salvar", "", "", {}},
-    {"edit_salvarcomo", "&Salvar Como ...", "", "", {}},
-    {"edit_excluir", "&Excluir", "", "", {}},
+    {"edit_copiar", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Copiar"), "", "", {}},
+    {"edit_recortar", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Recortar"), "", "", {}},
+    {"edit_colar", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Colar"), "", "", {}},
+    {"edit_selectall", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Selecionar Tudo"), "", "", {}},
+    {"edit_salvar", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Salvar"), "", "", {}},
+    {"edit_salvarcomo", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Salvar Como ..."), "", "", {}},
+    {"edit_excluir", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Excluir"), "", "", {}},
     {"multiplospaginas",
-     "&Inserir / Restaurar Múltiplas Páginas",
-     "Inserir / Restaurar Múltiplas Páginas",
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Inserir / Restaurar Múltiplas Páginas"),
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Inserir / Restaurar Múltiplas Páginas"),
      "multiplas",
      {}},
-    {"config", "&Opções do Editor do Código Fonte", "", "", {}},
+    {"config",
+     QT_TRANSLATE_NOOP("qlmr::Tform_principal", "&Opções do Editor do Código Fonte"),
+     "",
+     "",
+     {}},
     {"verificar_cores", "verificar_cores", "", "", {}},
     {"inserir_opcao", "inserir_opcao", "", "", {}},
-    {"copiar_css", "Copiar CSS Moderno", "", "", {}},
-    {"formato_moderno", "Formato &Moderno", "", "", {}},
+    {"copiar_css", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Copiar CSS Moderno"), "", "", {}},
+    {"formato_moderno", QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Formato &Moderno"), "", "", {}},
 };
 
-const char* const dica_formato_moderno =
+const char* const dica_formato_moderno = QT_TRANSLATE_NOOP(
+    "qlmr::Tform_principal",
     "Grava as cores num bloco que os navegadores de hoje pintam, no cabeçalho da página, "
-    "sem esconder o DOCTYPE";
+    "sem esconder o DOCTYPE");
 
 QAction* item_solto(QObject* dono, const char* nome, const QString& texto, const QString& dica,
                     const QString& nome_icone, const QKeySequence& atalho = {}) {
@@ -77,8 +100,8 @@ QAction* item_solto(QObject* dono, const char* nome, const QString& texto, const
 
 void Tform_principal::criar_acoes() {
     for (const TDefinicaoAcao& d : definicoes) {
-        QAction* a = funcao_->criar(QString::fromLatin1(d.nome), QString::fromUtf8(d.texto));
-        const QString dica = QString::fromUtf8(d.dica);
+        QAction* a = funcao_->criar(QString::fromLatin1(d.nome), tr(d.texto));
+        const QString dica = *d.dica ? tr(d.dica) : QString();
         a->setToolTip(dica.isEmpty() ? a->text().remove(u'&') : dica);
         if (*d.icone) a->setIcon(icone(QString::fromLatin1(d.icone)));
         a->setShortcut(d.atalho);
@@ -87,36 +110,34 @@ void Tform_principal::criar_acoes() {
     }
     QAction* formato = acao(QStringLiteral("formato_moderno"));
     formato->setCheckable(true);
-    formato->setToolTip(QString::fromUtf8(dica_formato_moderno));
+    formato->setToolTip(tr(dica_formato_moderno));
     formato->setStatusTip(formato->toolTip());
-    b_salvar_ = item_solto(this, "b_salvar", QStringLiteral("Salvar Estilos"), {}, "salvar");
-    ToolButton7_ = item_solto(this, "ToolButton7", QStringLiteral("Visualizar Internet Explorer"),
-                              {}, "navegador");
-    ToolButton8_ = item_solto(this, "ToolButton8", QStringLiteral("Ajuda"), {}, "ajuda");
-    bot_sair_ = item_solto(this, "bot_sair", QStringLiteral("Sair"), {}, "sair");
-    Sair1_ = item_solto(this, "Sair1", QStringLiteral("&Sair"), {}, "sair");
-    VisualizaoHTML1_ =
-        item_solto(this, "VisualizaoHTML1", QStringLiteral("Visualização HTML"), {}, {});
-    CdigoFonte1_ = item_solto(this, "CdigoFonte1", QStringLiteral("Editor Código Fonte"), {}, {});
+    b_salvar_ = item_solto(this, "b_salvar", tr("Salvar Estilos"), {}, "salvar");
+    ToolButton7_ =
+        item_solto(this, "ToolButton7", tr("Visualizar Internet Explorer"), {}, "navegador");
+    ToolButton8_ = item_solto(this, "ToolButton8", tr("Ajuda"), {}, "ajuda");
+    bot_sair_ = item_solto(this, "bot_sair", tr("Sair"), {}, "sair");
+    Sair1_ = item_solto(this, "Sair1", tr("&Sair"), {}, "sair");
+    VisualizaoHTML1_ = item_solto(this, "VisualizaoHTML1", tr("Visualização HTML"), {}, {});
+    CdigoFonte1_ = item_solto(this, "CdigoFonte1", tr("Editor Código Fonte"), {}, {});
     VisualizaoHTML1_->setCheckable(true);
     CdigoFonte1_->setCheckable(true);
     VisualizaoBroswerIE1_ =
-        item_solto(this, "VisualizaoBroswerIE1", QStringLiteral("Visualização Internet Explorer"),
-                   {}, "navegador", QKeySequence(Qt::Key_F12));
-    Ajuda2_ =
-        item_solto(this, "Ajuda2", QStringLiteral("Ajuda"), {}, "ajuda", QKeySequence(Qt::Key_F1));
-    WebSite1_ = item_solto(this, "WebSite1", QStringLiteral("&Web Site"), {}, {});
-    Sobre1_ = item_solto(this, "Sobre1", QStringLiteral("Sobre"), {}, {});
+        item_solto(this, "VisualizaoBroswerIE1", tr("Visualização Internet Explorer"), {},
+                   "navegador", QKeySequence(Qt::Key_F12));
+    Ajuda2_ = item_solto(this, "Ajuda2", tr("Ajuda"), {}, "ajuda", QKeySequence(Qt::Key_F1));
+    WebSite1_ = item_solto(this, "WebSite1", tr("&Web Site"), {}, {});
+    Sobre1_ = item_solto(this, "Sobre1", tr("Sobre"), {}, {});
     addActions({VisualizaoBroswerIE1_, Ajuda2_});
 }
 
 void Tform_principal::criar_menus() {
     auto* barra = menuBar();
     barra->setObjectName("MainMenu1");
-    auto* menu_arquivo = barra->addMenu(QStringLiteral("&Arquivo"));
+    auto* menu_arquivo = barra->addMenu(tr("&Arquivo"));
     menu_arquivo->setObjectName("Arquivo1");
     menu_arquivo->addActions({acao("novo"), acao("abrir")});
-    Reabrir1_ = menu_arquivo->addMenu(QStringLiteral("Reabrir Estilos"));
+    Reabrir1_ = menu_arquivo->addMenu(tr("Reabrir Estilos"));
     Reabrir1_->setObjectName("Reabrir1");
     QAction* LimparLista1 = acao("limpar_lista");
     Reabrir1_->addAction(LimparLista1);
@@ -125,7 +146,7 @@ void Tform_principal::criar_menus() {
     menu_arquivo->addSeparator();
     menu_arquivo->addAction(Sair1_);
 
-    auto* menu_funcoes = barra->addMenu(QStringLiteral("&Funções"));
+    auto* menu_funcoes = barra->addMenu(tr("&Funções"));
     menu_funcoes->setObjectName("Funcoes1");
     menu_funcoes->addAction(acao("multiplospaginas"));
     menu_funcoes->addSeparator();
@@ -135,13 +156,13 @@ void Tform_principal::criar_menus() {
     menu_funcoes->addSeparator();
     menu_funcoes->addAction(acao("config"));
 
-    auto* menu_visualizacao = barra->addMenu(QStringLiteral("Visualização"));
+    auto* menu_visualizacao = barra->addMenu(tr("Visualização"));
     menu_visualizacao->setObjectName("Visualizacao1");
     menu_visualizacao->addActions({VisualizaoHTML1_, CdigoFonte1_});
     menu_visualizacao->addSeparator();
     menu_visualizacao->addAction(VisualizaoBroswerIE1_);
 
-    auto* menu_ajuda = barra->addMenu(QStringLiteral("Ajuda"));
+    auto* menu_ajuda = barra->addMenu(tr("Ajuda"));
     menu_ajuda->setObjectName("Ajuda1");
     menu_ajuda->addActions({Ajuda2_, WebSite1_, Sobre1_});
 

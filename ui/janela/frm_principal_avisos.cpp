@@ -1,5 +1,6 @@
 // The notices above the preview about the classic page format.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -9,28 +10,37 @@ namespace qlmr {
 
 namespace {
 
-const QString texto_usar_moderno = QStringLiteral("Formato Moderno");
+QString tr_avisos(const char* texto) {
+    return QCoreApplication::translate("qlmr::Tform_principal", texto);
+}
+
+QString texto_usar_moderno() {
+    return tr_avisos(QT_TRANSLATE_NOOP("qlmr::Tform_principal", "Formato Moderno"));
+}
 
 QString texto_doctype(const QString& pagina) {
-    return QStringLiteral(
-               "%1: a linha de marca do formato clássico esconde o DOCTYPE e os "
-               "navegadores passam ao modo quirks")
+    return tr_avisos(
+               QT_TRANSLATE_NOOP("qlmr::Tform_principal",
+                                 "%1: a linha de marca do formato clássico esconde o DOCTYPE e os "
+                                 "navegadores passam ao modo quirks"))
         .arg(QFileInfo(pagina).fileName());
 }
 
-const QString texto_classico = QStringLiteral(
-    "Prévia como nos navegadores antigos: os visitantes de hoje não veem estas cores");
+QString texto_classico() {
+    return tr_avisos(QT_TRANSLATE_NOOP(
+        "qlmr::Tform_principal",
+        "Prévia como nos navegadores antigos: os visitantes de hoje não veem estas cores"));
+}
 
 }  // namespace
 
 void Tform_principal::criar_avisos() {
-    aviso_doctype_ = new TBarraAviso(TBarraAviso::TTipo::alerta, texto_usar_moderno);
+    aviso_doctype_ = new TBarraAviso(TBarraAviso::TTipo::alerta, texto_usar_moderno());
     aviso_doctype_->setObjectName(QStringLiteral("aviso_doctype"));
-    aviso_classico_ = new TBarraAviso(TBarraAviso::TTipo::informacao, texto_usar_moderno);
+    aviso_classico_ = new TBarraAviso(TBarraAviso::TTipo::informacao, texto_usar_moderno());
     aviso_classico_->setObjectName(QStringLiteral("aviso_classico"));
     for (TBarraAviso* aviso : {aviso_doctype_, aviso_classico_}) {
-        aviso->botao_acao->setToolTip(
-            QStringLiteral("Passa a gravar as páginas no formato moderno"));
+        aviso->botao_acao->setToolTip(tr("Passa a gravar as páginas no formato moderno"));
         connect(aviso, &TBarraAviso::acao, this, &Tform_principal::usar_formato_moderno);
     }
     connect(aviso_classico_, &TBarraAviso::fechada, this,
@@ -52,7 +62,7 @@ void Tform_principal::atualizar_avisos() {
     const bool classico = formato() == TFormato::classico;
     if (!classico) aviso_doctype_->hide();
     if (classico && !aviso_classico_fechado_)
-        aviso_classico_->mostrar(texto_classico);
+        aviso_classico_->mostrar(texto_classico());
     else
         aviso_classico_->hide();
 }

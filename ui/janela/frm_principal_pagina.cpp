@@ -107,7 +107,7 @@ void Tform_principal::procurar_pagina() {
     QFileDialog dialogo(this);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
-    dialogo.setNameFilter(QStringLiteral("Arquivos HTML'S (*.htm *.html)"));
+    dialogo.setNameFilter(tr("Arquivos HTML'S (*.htm *.html)"));
     dialogo.selectFile(file_html_->text());
     const QString escolhido = dialogos::executar_arquivo(dialogo);
     if (!escolhido.isEmpty()) file_html_->setText(escolhido);
@@ -148,7 +148,7 @@ void Tform_principal::salvar_fonte() {
 bool Tform_principal::liberar_editor() {
     if (!Editor_->modificado() || !Editor_->difere_do_arquivo()) return true;
     const auto resposta = dialogos::perguntar_alteracao(
-        this, QStringLiteral("O código fonte foi alterado. Deseja salvar as alterações?"),
+        this, tr("O código fonte foi alterado. Deseja salvar as alterações?"),
         QStringLiteral("Quilmaro Profissional"));
     if (resposta == dialogos::TRespostaAlteracao::cancelar) return false;
     if (resposta == dialogos::TRespostaAlteracao::salvar) {
@@ -167,8 +167,7 @@ bool Tform_principal::liberar_editor() {
 }
 
 void Tform_principal::edit_salvarcomoExecute() {
-    const QString destino =
-        executar_salvar(QStringLiteral("Arquivo HTML (*.html)"), QStringLiteral("html"));
+    const QString destino = executar_salvar(tr("Arquivo HTML (*.html)"), QStringLiteral("html"));
     if (destino.isEmpty()) return;
     Editor_->salvar_arquivo(destino);
     Web_->navegar(file_html_->text());

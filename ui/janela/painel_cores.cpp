@@ -45,13 +45,13 @@ QString texto_codigo(TCor cor) {
 }  // namespace
 
 TPainelCores::TPainelCores(THospedePainel& hospede, QWidget* pai)
-    : QGroupBox(QStringLiteral("Estilo das Cores"), pai), hospede_(hospede) {
+    : QGroupBox(tr("Estilo das Cores"), pai), hospede_(hospede) {
     setObjectName(QStringLiteral("g_01"));
     setGeometry(12, 64, 289, 281);
     setMinimumSize(289, 281);
 
-    Label8 = new QLabel(QStringLiteral("Defina as cores digitando os códigos HTML do tipo "
-                                       "(#XXXXXX), ou escolhendo pela palheta de cores"),
+    Label8 = new QLabel(tr("Defina as cores digitando os códigos HTML do tipo "
+                           "(#XXXXXX), ou escolhendo pela palheta de cores"),
                         this);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setGeometry(7, 26, 277, 26);
@@ -63,11 +63,11 @@ TPainelCores::TPainelCores(THospedePainel& hospede, QWidget* pai)
     for (int slot = 1; slot <= total_slots; ++slot) criar_linha(slot);
     igualar_fontes(rotulos_);
 
-    upgrade = new QCheckBox(QStringLiteral("Visualização Prévia"), this);
+    upgrade = new QCheckBox(tr("Visualização Prévia"), this);
     upgrade->setObjectName(QStringLiteral("upgrade"));
     upgrade->setGeometry(8, 248, 137, 17);
     upgrade->setChecked(true);
-    upgrade->setToolTip(QStringLiteral("Traz a visualização de cada mudança de estilos"));
+    upgrade->setToolTip(tr("Traz a visualização de cada mudança de estilos"));
     connect(upgrade, &QCheckBox::clicked, this, &TPainelCores::upgradeClick);
 }
 
@@ -112,8 +112,8 @@ void TPainelCores::campo_mudou(int slot) {
     try {
         ajustar_campo_e_botao(slot);
     } catch (...) {
-        dialogos::mensagem(this, QStringLiteral("Ocorreu um erro neste programa !"),
-                           QStringLiteral("Erro Desconhecido"), QMessageBox::Critical);
+        dialogos::mensagem(this, tr("Ocorreu um erro neste programa !"), tr("Erro Desconhecido"),
+                           QMessageBox::Critical);
     }
 }
 

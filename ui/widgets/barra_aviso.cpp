@@ -50,7 +50,7 @@ TBarraAviso::TBarraAviso(TTipo tipo, const QString& texto_acao, QWidget* pai) : 
     botao_fechar = new QToolButton(this);
     botao_fechar->setObjectName(QStringLiteral("fechar_aviso"));
     botao_fechar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    botao_fechar->setToolTip(QStringLiteral("Fechar"));
+    botao_fechar->setToolTip(tr("Fechar"));
     botao_fechar->setAutoRaise(true);
 
     auto* linha = new QHBoxLayout(this);

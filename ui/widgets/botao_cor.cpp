@@ -78,7 +78,7 @@ QWidget* TBotaoCor::criar_grade() {
                          static_cast<int>(i) % colunas_palheta);
     }
     coluna->addLayout(grade);
-    auto* outras = new QPushButton(QStringLiteral("&Cores..."), painel);
+    auto* outras = new QPushButton(tr("&Cores..."), painel);
     outras->setObjectName(QStringLiteral("cores"));
     connect(outras, &QPushButton::clicked, this, &TBotaoCor::escolher_outra_cor);
     coluna->addWidget(outras);

@@ -39,7 +39,7 @@ TBotaoCorOpcao::TBotaoCorOpcao(QWidget* pai) : QToolButton(pai) {
         connect(item, &QAction::triggered, this, [this, cor] { definir_cor(cor); });
     }
     menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("&Cores")), &QAction::triggered, this,
+    connect(menu->addAction(tr("&Cores")), &QAction::triggered, this,
             &TBotaoCorOpcao::escolher_outra_cor);
     setMenu(menu);
     mostrar_cor();

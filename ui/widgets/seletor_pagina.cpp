@@ -6,7 +6,7 @@ namespace qlmr {
 
 TSeletorPagina::TSeletorPagina(QWidget* pai) : QWidget(pai) {
     setObjectName("file_html");
-    setToolTip(QStringLiteral("Defina um arquivo HTML"));
+    setToolTip(tr("Defina um arquivo HTML"));
     campo = new QLineEdit(this);
     campo->setReadOnly(true);
     botao_procurar = new QToolButton(this);
