@@ -231,13 +231,18 @@ void TTesteJanela::link_local_muda_a_pagina_e_endereco_web_nao() {
     QVERIFY(carregou.wait(30000));
     QCOMPARE(teste::ler(pasta_ / "c.html"), std::string("<a href='d.html'>d</a>\n<p>c</p>"));
     QCOMPARE(teste::ler(pasta_ / "d.html"), std::string("<p>d</p>\n"));
-    j.previa().page()->runJavaScript("location.href = 'http://qlmr.invalid/pagina.html'");
     const auto pediu_web = [&] {
         for (const QList<QVariant>& pedido : navegacoes)
             if (pedido.value(0).toString() == "http://qlmr.invalid/pagina.html") return true;
         return false;
     };
-    QTRY_VERIFY(pediu_web());
+    // A script sent while the reloaded page is still settling can be lost with its document:
+    // sent again until the preview is asked to go.
+    for (int vez = 0; vez < 20 && !pediu_web(); ++vez) {
+        j.previa().page()->runJavaScript("location.href = 'http://qlmr.invalid/pagina.html'");
+        if (QTest::qWaitFor(pediu_web, 1500)) break;
+    }
+    QVERIFY(pediu_web());
     QCOMPARE(j.seletor().text(), caminho("d.html"));
 }
 
