@@ -68,13 +68,19 @@ std::optional<TFormato> formato_dos_bytes(std::string_view bytes) {
 constexpr std::size_t tamanho_cabeca = 64 * 1024;
 
 // The classic marker and a modern block before </head> are both near the top: most pages are
-// answered by their first bytes, and only the others are read whole.
-std::optional<TFormato> ler_formato(const std::string& pagina, const TEstadoArquivo& estado) {
+// answered by their first bytes. Empty when the rest must be read too.
+std::optional<std::optional<TFormato>> ler_cabeca(const std::string& pagina,
+                                                  const TEstadoArquivo& estado) {
     const std::string cabeca = ler_inicio_arquivo(pagina, tamanho_cabeca);
     const auto na_cabeca = formato_dos_bytes(cabeca);
     if (na_cabeca || std::int64_t(cabeca.size()) >= estado.tamanho ||
         cabeca.find('\0') != std::string::npos)
-        return na_cabeca;
+        return std::optional<std::optional<TFormato>>(std::in_place, na_cabeca);
+    return std::nullopt;
+}
+
+std::optional<TFormato> ler_formato(const std::string& pagina, const TEstadoArquivo& estado) {
+    if (const auto pela_cabeca = ler_cabeca(pagina, estado)) return *pela_cabeca;
     const auto bytes = ler_arquivo_grande(pagina);
     return formato_dos_bytes(std::string_view(bytes.data(), bytes.size()));
 }
@@ -102,6 +108,22 @@ std::optional<TFormato> formato_pagina(const std::string& pagina) {
         return formato;
     } catch (const std::system_error&) {
         return std::nullopt;
+    }
+}
+
+std::optional<std::optional<TFormato>> formato_pela_cabeca(const std::string& pagina) {
+    const auto sabido = [](std::optional<TFormato> formato) {
+        return std::optional<std::optional<TFormato>>(std::in_place, formato);
+    };
+    if (pagina.empty()) return sabido(std::nullopt);
+    const auto estado = estado_arquivo(pagina);
+    if (!estado) return sabido(std::nullopt);
+    if (const auto guardada = respostas.procurar(pagina); guardada && guardada->estado == *estado)
+        return sabido(guardada->formato);
+    try {
+        return ler_cabeca(pagina, *estado);
+    } catch (const std::system_error&) {
+        return sabido(std::nullopt);
     }
 }
 

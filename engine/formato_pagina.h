@@ -18,6 +18,10 @@ enum class TFormato { classico, moderno };
 // file's inode, size or times change (once they are older than the file system's clock tick).
 std::optional<TFormato> formato_pagina(const std::string& pagina);
 
+// formato_pagina's answer when it is known without reading the whole page: kept, or told by the
+// first 64 KiB. Empty when only a whole read can tell (a large page with no block near its top).
+std::optional<std::optional<TFormato>> formato_pela_cabeca(const std::string& pagina);
+
 // What a page just written by this program carries, so that the next question about it is
 // answered at once (a file changed moments ago is otherwise read again at each question).
 void anotar_formato(const std::string& pagina, std::optional<TFormato> formato);

@@ -46,8 +46,21 @@ TEST(formato_pagina, cada_formato_onde_quer_que_esteja) {
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         gravar(pagina, caso.bytes);
+        // Without the whole read, a large page with nothing near its top stays unknown.
+        const bool so_inteira = caso.bytes.starts_with(enchimento);
+        const auto pela_cabeca = formato_pela_cabeca(pagina);
+        EXPECT_EQ(pela_cabeca.has_value(), !so_inteira);
+        if (pela_cabeca) {
+            EXPECT_EQ(*pela_cabeca, caso.formato);
+        }
         EXPECT_EQ(formato_pagina(pagina), caso.formato);
     }
+    // What this program wrote itself is known without reading.
+    gravar(pagina, enchimento + bloco);
+    anotar_formato(pagina, TFormato::moderno);
+    EXPECT_EQ(formato_pela_cabeca(pagina), std::optional(std::optional(TFormato::moderno)));
+    std::filesystem::remove(pagina);
+    EXPECT_EQ(formato_pela_cabeca(pagina), std::optional(std::optional<TFormato>()));
 }
 
 // The answer follows the file, whether it is rewritten in place or replaced by a rename.

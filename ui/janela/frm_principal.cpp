@@ -126,6 +126,13 @@ void Tform_principal::criar_barra_estado() {
     paineis_estado_[0]->setText(titulo_programa);
     barra_estado->addWidget(paineis_estado_[0]);
     barra_estado->addWidget(paineis_estado_[1], 1);
+
+    // While a large page is written in the background.
+    auto* gravando = new QLabel(tr("Gravando a página…"));
+    gravando->setObjectName(QStringLiteral("gravando"));
+    gravando->hide();
+    barra_estado->addPermanentWidget(gravando);
+    connect(&painel_->gravacao(), &TGravacaoFundo::ocupacao_mudou, gravando, &QLabel::setVisible);
 }
 
 void Tform_principal::definir_painel_estado(int indice, const QString& texto) {

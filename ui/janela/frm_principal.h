@@ -17,6 +17,7 @@
 #include "ui/widgets/barra_aviso.h"
 #include "ui/widgets/seletor_pagina.h"
 
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -27,10 +28,15 @@ namespace qlmr {
 
 class TExibicaoJanela;
 
-// One of the window's file dialogs (`Open`, `Save`): it offers the file chosen at its last use
-// again, folder included, ahead of the initial folder a command gives.
+// One of the window's file dialogs (`Open`, `Save`, the page chooser's): it offers the file
+// chosen at its last use again, folder included, ahead of the initial folder a command gives.
+// The dialog is made once and kept for the window's life: closing a file dialog waits for the
+// thread that reads its folder, which in a large folder held the window for a third of a second.
 struct TDialogoArquivoJanela {
     QString ultimo_arquivo;
+    QFileDialog* dialogo = nullptr;  // owned by the window; made at first use
+
+    QFileDialog& obter(QWidget* janela);
 };
 
 class Tform_principal : public QMainWindow,
@@ -172,6 +178,7 @@ class Tform_principal : public QMainWindow,
     QString arquivo_anterior_;  // the chooser's page as it was when its dialog opened
     TDialogoArquivoJanela Open_;
     TDialogoArquivoJanela Save_;
+    TDialogoArquivoJanela dialogo_pagina_;
 
     std::unique_ptr<TExibicaoJanela> exibicao_;
     bool mostrada_ = false;

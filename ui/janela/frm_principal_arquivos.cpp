@@ -12,7 +12,7 @@ namespace {
 
 QString executar(QWidget* pai, TDialogoArquivoJanela& estado, QFileDialog::AcceptMode modo,
                  const QString& filtro, const QString& sufixo, const QString& pasta_inicial) {
-    QFileDialog dialogo(pai);
+    QFileDialog& dialogo = estado.obter(pai);
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                         : QFileDialog::ExistingFile);
@@ -32,6 +32,11 @@ QString executar(QWidget* pai, TDialogoArquivoJanela& estado, QFileDialog::Accep
 }
 
 }  // namespace
+
+QFileDialog& TDialogoArquivoJanela::obter(QWidget* janela) {
+    if (!dialogo) dialogo = new QFileDialog(janela);
+    return *dialogo;
+}
 
 QString Tform_principal::pasta_programa() { return caminho_qt(pasta_arquivos_programa()); }
 

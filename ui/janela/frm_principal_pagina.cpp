@@ -60,7 +60,11 @@ void Tform_principal::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
-void Tform_principal::FormClose() { extrair_para(pasta_programa()); }
+void Tform_principal::FormClose() {
+    // The colours asked for reach their pages before the program ends.
+    painel_->gravacao().concluir();
+    extrair_para(pasta_programa());
+}
 
 void Tform_principal::mostrar_pagina_padrao() {
     file_html_->setText(pagina_padrao_);
@@ -104,7 +108,7 @@ void Tform_principal::WebBeforeNavigate2(const QString& endereco) {
 
 void Tform_principal::procurar_pagina() {
     file_htmlBeforeBrowse();
-    QFileDialog dialogo(this);
+    QFileDialog& dialogo = dialogo_pagina_.obter(this);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setNameFilter(tr("Arquivos HTML'S (*.htm *.html)"));

@@ -46,6 +46,8 @@ QString texto_codigo(TCor cor) {
 
 TPainelCores::TPainelCores(THospedePainel& hospede, QWidget* pai)
     : QGroupBox(tr("Estilo das Cores"), pai), hospede_(hospede) {
+    gravacao_ = new TGravacaoFundo(this);
+    consulta_ = new TConsultaFormato(this);
     setObjectName(QStringLiteral("g_01"));
     setGeometry(12, 64, 289, 281);
     setMinimumSize(289, 281);
@@ -137,16 +139,40 @@ void TPainelCores::escrever_pagina() {
     escrever_em(hospede_.pagina_atual());
 }
 
-void TPainelCores::escrever_em(const QString& pagina) {
+void TPainelCores::escrever_em(const QString& pagina) { escrever(pagina, false); }
+
+void TPainelCores::escrever(const QString& pagina, bool so_se_gerada) {
     const std::string caminho = caminho_nativo(pagina);
     const TFormato escolhido = hospede_.formato();
     if (escolhido == TFormato::classico && pagina_com_doctype(caminho))
         hospede_.avisar_doctype(pagina);
-    gerar_estilos(caminho, cores(), hospede_.exibicao(), escolhido);
+    // Returns whether the page is to be shown again: after every write, written or not.
+    auto operacao = [caminho, codigos = cores(), escolhido, so_se_gerada] {
+        if (so_se_gerada && !pagina_gerada(caminho)) return false;
+        gerar_estilos(caminho, codigos, nullptr, escolhido);
+        return true;
+    };
+    gravacao_->executar(caminho, std::move(operacao),
+                        [this, caminho, atual = hospede_.pagina_atual()](bool mostrar_de_novo) {
+                            if (mostrar_de_novo) mostrar(caminho, atual);
+                        });
 }
 
+void TPainelCores::mostrar(const std::string& pagina, const QString& atual_no_pedido) {
+    TExibicao* exibicao = hospede_.exibicao();
+    if (!exibicao || hospede_.pagina_atual() != atual_no_pedido) return;
+    exibicao->navegar(pagina);
+    exibicao->recarregar_editor(pagina);
+}
+
+// Whether the page carries a block is asked of the write itself, where a large page's whole
+// read does not hold the window; a page known to carry none is left alone at once.
 void TPainelCores::formato_mudou() {
-    if (previa_ativa && alguma_cor() && restaurarUpdate()) escrever_pagina();
+    if (!previa_ativa || !alguma_cor()) return;
+    const auto pela_cabeca = formato_pela_cabeca(caminho_nativo(hospede_.pagina_atual()));
+    if (pela_cabeca && !pela_cabeca->has_value()) return;
+    if (!hospede_.liberar_editor()) return;
+    escrever(hospede_.pagina_atual(), true);
 }
 
 void TPainelCores::inserirExecute() { escrever_pagina(); }
@@ -155,11 +181,16 @@ bool TPainelCores::inserirUpdate() const { return alguma_cor(); }
 
 void TPainelCores::restaurarExecute() {
     if (!hospede_.liberar_editor()) return;
-    restaurar_pagina(caminho_nativo(hospede_.pagina_atual()), hospede_.exibicao());
+    const std::string caminho = caminho_nativo(hospede_.pagina_atual());
+    gravacao_->executar(
+        caminho, [caminho] { return restaurar_pagina(caminho); },
+        [this, caminho, atual = hospede_.pagina_atual()](bool gravou) {
+            if (gravou) mostrar(caminho, atual);
+        });
 }
 
 bool TPainelCores::restaurarUpdate() const {
-    return pagina_gerada(caminho_nativo(hospede_.pagina_atual()));
+    return consulta_->gerada(caminho_nativo(hospede_.pagina_atual()));
 }
 
 void TPainelCores::limpar_configExecute() {

@@ -11,6 +11,8 @@
 #include "engine/cores.h"
 #include "engine/exibicao.h"
 #include "engine/formato_pagina.h"
+#include "ui/janela/consulta_formato.h"
+#include "ui/janela/gravacao_fundo.h"
 #include "ui/widgets/botao_cor.h"
 #include "ui/widgets/campo_codigo.h"
 
@@ -51,7 +53,10 @@ class TPainelCores : public QGroupBox {
     TFormato formato() const { return hospede_.formato(); }
 
     // Writes the block with the seven codes into `pagina` in the host's format and shows it.
+    // A large page is written in the background (gravacao()).
     void escrever_em(const QString& pagina);
+    // The page writes, some of which may still be under way.
+    TGravacaoFundo& gravacao() { return *gravacao_; }
     // The host's format changed: with the preview on, a page that carries a block is written
     // again at once in the new format, when there are colours to write.
     void formato_mudou();
@@ -74,9 +79,16 @@ class TPainelCores : public QGroupBox {
     void criar_linha(int slot);
     void ajustar_campo_e_botao(int slot);
     void escrever_pagina();
+    // The block into `pagina`; with `so_se_gerada`, only when the page already carries one.
+    void escrever(const QString& pagina, bool so_se_gerada);
+    // Shows `pagina` again once written, unless the user has moved on from the page that was
+    // current when the write was asked for (a large page's write ends later).
+    void mostrar(const std::string& pagina, const QString& atual_no_pedido);
 
     THospedePainel& hospede_;
     std::array<QLabel*, total_slots> rotulos_{};
+    TGravacaoFundo* gravacao_ = nullptr;
+    TConsultaFormato* consulta_ = nullptr;
 };
 
 }  // namespace qlmr

@@ -1,7 +1,8 @@
 // Bad input given to the window as a user would give it: huge pages, a huge line, binary and
 // UTF-16 pages, a style file of random bytes, a folder of 50,000 entries, a symbolic link loop,
 // and a page deleted or made read-only while shown. Each must work or give an error, with
-// nothing lost. How long the window was busy is printed, not judged.
+// nothing lost. How long the window was busy, and the longest time it did not answer (while a
+// page is shown, a code typed and the block taken out again), is printed, not judged.
 // QLMR_ENTRADAS_GRANDES=1 uses the full 200 MB page (CI uses 20 MB).
 #include <sys/stat.h>
 
@@ -96,6 +97,7 @@ class TEntradasRuins : public QObject {
   private:
     QString escolher(const std::string& nome, const std::string& bytes);
     qint64 digitar_codigo(const QString& codigo);
+    qint64 esperar_gravacao();
 
     // Started once the chosen page is on disk, so only the window's own work is measured.
     std::optional<TMedidorPausas> medidor_;
@@ -147,6 +149,16 @@ qint64 TEntradasRuins::digitar_codigo(const QString& codigo) {
     return relogio.elapsed();
 }
 
+// Waits, answering events, until a large page's write in the background is done; returns how
+// long that took.
+qint64 TEntradasRuins::esperar_gravacao() {
+    QElapsedTimer relogio;
+    relogio.start();
+    if (!QTest::qWaitFor([this] { return !janela_->painel().gravacao().ocupada(); }, 120000))
+        qWarning("a gravação não terminou");
+    return relogio.elapsed();
+}
+
 // The figure the large pages below are set against: the same chooser, the default page's bytes.
 void TEntradasRuins::pausa_ao_mostrar_a_pagina_padrao() {
     const std::string bytes = teste::ler(janela_->pagina_padrao().toStdString());
@@ -167,20 +179,28 @@ void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco_data() {
 void TEntradasRuins::pagina_aceita_recebe_e_devolve_o_bloco() {
     QFETCH(QByteArray, bytes);
     const std::string original = bytes.toStdString();
-    const QString pagina = escolher(QTest::currentDataTag() + std::string(".html"), original);
-    qInfo("pausa mais longa do laço de eventos, %s (%zu bytes): %lld ms", QTest::currentDataTag(),
+    const char* nome = QTest::currentDataTag();
+    const QString pagina = escolher(nome + std::string(".html"), original);
+    qInfo("pausa mais longa do laço de eventos, %s (%zu bytes), ao mostrar: %lld ms", nome,
           original.size(), medidor_->maior_pausa_ms());
     QCOMPARE(janela_->seletor().text(), pagina);
 
-    qInfo("gerar_estilos ao digitar: %lld ms", digitar_codigo("#FF0000"));
+    // Typing a code, then Restaurar: the window answers while the page is written.
+    medidor_.emplace();
+    qInfo("gerar_estilos ao digitar: %lld ms", digitar_codigo("#FF0000") + esperar_gravacao());
+    qInfo("pausa mais longa do laço de eventos, %s, ao digitar: %lld ms", nome,
+          medidor_->maior_pausa_ms());
     QVERIFY2(relatos_.isEmpty(), qPrintable(relatos_.join('\n')));
     QVERIFY(pagina_gerada(pagina.toStdString()));
     QVERIFY(janela_->acoes().atualizar(janela_->acao("restaurar")));
 
+    medidor_.emplace();
     QElapsedTimer relogio;
     relogio.start();
     QVERIFY(janela_->executar_acao("restaurar"));
-    qInfo("restaurar: %lld ms", relogio.elapsed());
+    qInfo("restaurar: %lld ms", relogio.elapsed() + esperar_gravacao());
+    qInfo("pausa mais longa do laço de eventos, %s, ao restaurar: %lld ms", nome,
+          medidor_->maior_pausa_ms());
     QVERIFY(teste::ler(pagina.toStdString()) == normalizada(original));
 }
 
