@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Grava as cores num bloco que os navegadores de hoje pintam, no cabeçalho da página, sem esconder o DOCTYPE</source>
-        <translation>Writes the colours in a block that today's browsers paint, in the page's head, without hiding the DOCTYPE</translation>
+        <translation>Writes the colours in a block that today&apos;s browsers paint, in the page&apos;s head, without hiding the DOCTYPE</translation>
     </message>
     <message>
         <source>Passa a gravar as páginas no formato moderno</source>
@@ -505,11 +505,15 @@
     </message>
     <message>
         <source>%1: a linha de marca do formato clássico esconde o DOCTYPE e os navegadores passam ao modo quirks</source>
-        <translation>%1: the classic format's marker line hides the DOCTYPE and browsers switch to quirks mode</translation>
+        <translation>%1: the classic format&apos;s marker line hides the DOCTYPE and browsers switch to quirks mode</translation>
     </message>
     <message>
         <source>Prévia como nos navegadores antigos: os visitantes de hoje não veem estas cores</source>
-        <translation>Preview as in old browsers: today's visitors do not see these colours</translation>
+        <translation>Preview as in old browsers: today&apos;s visitors do not see these colours</translation>
+    </message>
+    <message>
+        <source>Gravando a página…</source>
+        <translation>Writing the page…</translation>
     </message>
 </context>
 <context>

@@ -58,9 +58,10 @@ TEST(formato_pagina, cada_formato_onde_quer_que_esteja) {
     // What this program wrote itself is known without reading.
     gravar(pagina, enchimento + bloco);
     anotar_formato(pagina, TFormato::moderno);
-    EXPECT_EQ(formato_pela_cabeca(pagina), std::optional(std::optional(TFormato::moderno)));
+    using TSabido = std::optional<std::optional<TFormato>>;
+    EXPECT_EQ(formato_pela_cabeca(pagina), TSabido(TFormato::moderno));
     std::filesystem::remove(pagina);
-    EXPECT_EQ(formato_pela_cabeca(pagina), std::optional(std::optional<TFormato>()));
+    EXPECT_EQ(formato_pela_cabeca(pagina), TSabido(std::in_place));
 }
 
 // The answer follows the file, whether it is rewritten in place or replaced by a rename.

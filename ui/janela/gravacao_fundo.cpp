@@ -20,8 +20,7 @@ TGravacaoFundo::~TGravacaoFundo() {
     }
 }
 
-void TGravacaoFundo::executar(const std::string& pagina, TOperacao operacao,
-                              TConclusao conclusao) {
+void TGravacaoFundo::executar(const std::string& pagina, TOperacao operacao, TConclusao conclusao) {
     if (!ocupada() && tamanho_arquivo(pagina) <= limite) {
         conclusao(operacao());
         return;

@@ -75,10 +75,10 @@ void TTesteGravacaoFundo::pagina_pequena_e_gravada_na_hora() {
     QVERIFY(!gravacao.ocupada());
     QCOMPARE(ocupacao.count(), 0);
     // Its error reaches the caller at once, as any direct write's does.
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             gravacao.executar(
-                                 pequena_, [] () -> bool { throw std::runtime_error("x"); },
-                                 conclusao("nunca")));
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        gravacao.executar(
+            pequena_, []() -> bool { throw std::runtime_error("x"); }, conclusao("nunca")));
 }
 
 void TTesteGravacaoFundo::pagina_grande_vai_ao_fundo_em_ordem_e_a_espera_e_substituida() {

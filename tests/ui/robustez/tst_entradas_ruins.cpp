@@ -92,6 +92,7 @@ class TEntradasRuins : public QObject {
     void estilo_de_bytes_aleatorios_nao_toca_a_pagina();
     void pasta_enorme_e_laco_de_links_terminam_data();
     void pasta_enorme_e_laco_de_links_terminam();
+    void fechar_durante_a_gravacao_termina_a_pagina();  // last: closes the window
     void cleanupTestCase();
 
   private:
@@ -297,6 +298,22 @@ void TEntradasRuins::pasta_enorme_e_laco_de_links_terminam() {
     qInfo("busca: %lld ms, %d batidas do relógio da interface", relogio.elapsed(), batidas);
     QCOMPARE(dialogo.lista_arquivos->count(), paginas);
     dialogo.reject();
+}
+
+// The window closed while a large page is written in the background: the colours typed last
+// reach the page before the program ends, and the status bar said a write was under way.
+void TEntradasRuins::fechar_durante_a_gravacao_termina_a_pagina() {
+    const QString pagina = escolher("fechar.html", pagina_de_linhas(8u << 20));
+    QTest::keyClicks(janela_->painel().campos_cor[0], "#00FF00");
+    QTest::keyClicks(janela_->painel().campos_cor[6], "#0000FF");
+    QVERIFY(janela_->painel().gravacao().ocupada());
+    QVERIFY(janela_->findChild<QWidget*>("gravando")->isVisibleTo(janela_.get()));
+    janela_->close();
+    QVERIFY(!janela_->painel().gravacao().ocupada());
+    const std::string bytes = teste::ler(pagina.toStdString());
+    QVERIFY(bytes.find("scrollbar-face-color:#00FF00;") != std::string::npos);
+    QVERIFY(bytes.find("scrollbar-track-color:#0000FF;") != std::string::npos);
+    QVERIFY2(relatos_.isEmpty(), qPrintable(relatos_.join('\n')));
 }
 
 void TEntradasRuins::cleanupTestCase() {
