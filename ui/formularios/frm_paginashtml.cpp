@@ -261,6 +261,8 @@ void Tform_paginashtml::FormShow() {
 }
 
 void Tform_paginashtml::done(int resultado) {
+    // An operation can't be stopped halfway: the dialog stays until its last page is done.
+    if (operando_) return;
     // Closing the dialog ends a search still running inside it.
     if (buscando_) bt_cancelClick();
     QDialog::done(resultado);

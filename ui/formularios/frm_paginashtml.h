@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ class Tform_paginashtml : public QDialog {
     void buscar_filesBeginScanDir();
     void buscar_filesProgress();
     void buscar_filesFindFile(const std::string& arquivo);
+
+    // Each list item's path when it is ticked, else empty, in list order.
+    std::vector<std::optional<std::string>> paginas_marcadas() const;
+    // The operation is under way: the dialog answers, but neither closes nor starts anything.
+    bool operando() const { return operando_; }
 
     // The selected item of `tipo_operacao`.
     int operacao() const;
@@ -101,11 +107,14 @@ class Tform_paginashtml : public QDialog {
     void escrever_selecionados(const char* modelo);
     void definir_painel(int indice, const QString& texto);
     void mostrar_achados();
+    // While the operation runs: the controls that would change what it works on are disabled.
+    void travar_controles(bool travar);
 
     THospedePaginas& hospede_;
     QButtonGroup* grupo_operacao_ = nullptr;
     QLabel* paineis_[2] = {};
     bool buscando_ = false;
+    bool operando_ = false;
     std::vector<std::string> achados_;  // found, not yet shown in the list
     QElapsedTimer desde_mostrar_;
 };

@@ -1,9 +1,8 @@
-// The multiple pages dialog's work: the search, the ticks and the operation.
+// The multiple pages dialog's work: the search and the ticks.
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
-#include "engine/bloco_estilo.h"
 #include "platform/arquivos.h"
 #include "ui/base/caminho_nativo.h"
 #include "ui/base/dialogos.h"
@@ -34,7 +33,7 @@ bool marcado(const QListWidgetItem* item) { return item->checkState() == Qt::Che
 }  // namespace
 
 bool Tform_paginashtml::iniciar_buscaUpdate() const {
-    return !pesquisar->text().isEmpty() && !buscando_;
+    return !pesquisar->text().isEmpty() && !buscando_ && !operando_;
 }
 
 void Tform_paginashtml::iniciar_buscaExecute() {
@@ -106,7 +105,9 @@ void Tform_paginashtml::bt_cancelClick() {
     busca_cancelada = true;
 }
 
-bool Tform_paginashtml::selecionar_todosUpdate() const { return lista_arquivos->count() > 0; }
+bool Tform_paginashtml::selecionar_todosUpdate() const {
+    return lista_arquivos->count() > 0 && !operando_;
+}
 
 void Tform_paginashtml::selecionar_todosExecute() {
     const bool todos = selecao->isChecked();
@@ -122,6 +123,19 @@ void Tform_paginashtml::selecionar_todosExecute() {
     escrever_selecionados(modelo_marcas);
 }
 
+std::vector<std::optional<std::string>> Tform_paginashtml::paginas_marcadas() const {
+    std::vector<std::optional<std::string>> paginas;
+    paginas.reserve(lista_arquivos->count());
+    for (int i = 0; i < lista_arquivos->count(); ++i) {
+        const QListWidgetItem* item = lista_arquivos->item(i);
+        if (marcado(item))
+            paginas.emplace_back(item->data(papel_caminho).toByteArray().toStdString());
+        else
+            paginas.emplace_back();
+    }
+    return paginas;
+}
+
 void Tform_paginashtml::lista_arquivosClickCheck(QListWidgetItem* item) {
     // itemChanged also reports other changes of an item; only a new tick state counts.
     if (marcado(item) == item->data(papel_marcado).toBool()) return;
@@ -131,34 +145,6 @@ void Tform_paginashtml::lista_arquivosClickCheck(QListWidgetItem* item) {
     }
     total_selecionados += marcado(item) ? 1 : -1;
     escrever_selecionados(modelo_marcas);
-}
-
-bool Tform_paginashtml::iniciar_operacaoUpdate() const {
-    if (total_selecionados <= 0) return false;
-    return operacao() == operacao_restaurar || hospede_.alguma_cor();
-}
-
-void Tform_paginashtml::iniciar_operacaoExecute() {
-    const long long total = lista_arquivos->count();
-    for (long long i = 0; i < total; ++i) {
-        const int tipo = operacao();
-        const int valor = static_cast<int>(i * 100 / total);
-        if (valor != progresso->value()) {
-            progresso->setValue(valor);
-            // Painted at once: no events are processed until the last page is done.
-            progresso->repaint();
-        }
-        const QListWidgetItem* item = lista_arquivos->item(static_cast<int>(i));
-        if (!marcado(item)) continue;
-        const std::string pagina = item->data(papel_caminho).toByteArray().toStdString();
-        if (tipo == operacao_inserir)
-            gerar_estilos(pagina, hospede_.cores(), nullptr, hospede_.formato());
-        else if (tipo == operacao_restaurar)
-            restaurar_pagina(pagina);
-    }
-    progresso->setValue(0);
-    dialogos::mensagem(this, tr("Operação Concluída com Sucesso!"), titulo_mensagem,
-                       QMessageBox::Warning);
 }
 
 }  // namespace qlmr

@@ -312,6 +312,61 @@ class tst_paginashtml : public QObject {
         QCOMPARE(d.total_selecionados, 2);
     }
 
+    // The pages are written on a worker: the dialog answers meanwhile, but it can't be closed
+    // and nothing else can start until the last page is done.
+    void operacao_responde_mas_nao_fecha() {
+        teste::TPastaTemporaria pasta;
+        const std::string grande = std::string(8 << 20, 'x') + "\r\n";
+        for (int i = 0; i < 3; ++i)
+            teste::gravar(pasta / ("p" + std::to_string(i) + ".htm"), grande);
+        THospedeFalso hospede;
+        Tform_paginashtml d(hospede);
+        d.show();
+        buscar(d, pasta.caminho().string());
+        d.selecao->click();
+
+        bool respondeu = false;
+        QTimer::singleShot(0, &d, [&] {
+            respondeu = d.operando();
+            QVERIFY(!habilitada(d, "iniciar_operacao"));
+            QVERIFY(!habilitada(d, "iniciar_busca"));
+            QVERIFY(!d.lista_arquivos->isEnabled());
+            d.reject();
+        });
+        iniciar_operacao(d);
+        QVERIFY(respondeu);
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.operando());
+        QVERIFY(d.lista_arquivos->isEnabled());
+        QCOMPARE(d.progresso->value(), 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(pagina_gerada(d.lista_arquivos->item(i)->text().toStdString()));
+        QCOMPARE(
+            dialogos::mensagens_mostradas(),
+            QStringList({QStringLiteral("Quilmaro Profissional|Operação Concluída com Sucesso!")}));
+    }
+
+    // An error on one page reaches the caller after the pages before it were written; the
+    // pages after it stay untouched, and the dialog can be used again.
+    void erro_para_na_pagina_e_poupa_as_seguintes() {
+        teste::TPastaTemporaria pasta;
+        for (int i = 0; i < 3; ++i)
+            teste::gravar(pasta / ("p" + std::to_string(i) + ".htm"), pagina_exemplo);
+        THospedeFalso hospede;
+        Tform_paginashtml d(hospede);
+        buscar(d, pasta.caminho().string());
+        d.selecao->click();
+        const auto caminho = [&](int i) { return d.lista_arquivos->item(i)->text().toStdString(); };
+        fs::remove(caminho(1));
+        d.lista_acoes->atualizar_acoes();
+        QVERIFY_THROWS_EXCEPTION(erro_arquivo, d.iniciar_operacaoExecute());
+        QVERIFY(pagina_gerada(caminho(0)));
+        QCOMPARE(teste::ler(caminho(2)), pagina_exemplo);
+        QVERIFY(!d.operando());
+        QVERIFY(habilitada(d, "iniciar_operacao"));
+        QVERIFY(dialogos::mensagens_mostradas().isEmpty());
+    }
+
     void progresso_data() {
         QTest::addColumn<int>("paginas");
         QTest::addColumn<QList<int>>("valores");
