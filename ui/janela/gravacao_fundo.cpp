@@ -20,13 +20,14 @@ TGravacaoFundo::~TGravacaoFundo() {
     }
 }
 
-void TGravacaoFundo::executar(const std::string& pagina, TOperacao operacao, TConclusao conclusao) {
+void TGravacaoFundo::executar(const std::string& pagina, TOperacao operacao, TConclusao conclusao,
+                              bool decide_tudo) {
     if (!ocupada() && tamanho_arquivo(pagina) <= limite) {
         conclusao(operacao());
         return;
     }
-    TPedido pedido{pagina, std::move(operacao), std::move(conclusao)};
-    if (!fila_.empty() && fila_.back().pagina == pagina)
+    TPedido pedido{pagina, std::move(operacao), std::move(conclusao), decide_tudo};
+    if (decide_tudo && !fila_.empty() && fila_.back().pagina == pagina)
         fila_.back() = std::move(pedido);
     else
         fila_.push_back(std::move(pedido));

@@ -2,7 +2,8 @@
 // Writes of the colour block into a page. A small page is written at once, as the user acts; a
 // large one (hundreds of megabytes take a second or more to write) goes to a worker thread, so
 // the window keeps answering. Writes run one at a time, in the order asked; one still waiting
-// for the same page is replaced by a newer one, as only the last colours matter.
+// for the same page is replaced by a newer one that decides the page's block by itself (new
+// colours, or none), as only the last of those matters.
 #include <QObject>
 #include <QThread>
 #include <deque>
@@ -18,8 +19,8 @@ class TGravacaoFundo : public QObject {
   public:
     // The write itself: runs on the worker for a large page; throws as the engine does.
     using TOperacao = std::function<bool()>;
-    // Runs on the window's thread once the write is done, with whether the page was written.
-    using TConclusao = std::function<void(bool gravou)>;
+    // Runs on the window's thread once the write is done, with what the write returned.
+    using TConclusao = std::function<void(bool resultado)>;
 
     // Pages larger than this, in bytes, are written on the worker.
     static constexpr long long limite = 2 * 1024 * 1024;
@@ -30,8 +31,10 @@ class TGravacaoFundo : public QObject {
 
     // Writes `pagina` with `operacao`, then calls `conclusao`. While another write is under
     // way, or when the page is large, this only queues the write; its error then reaches the
-    // window's error handling when it is done.
-    void executar(const std::string& pagina, TOperacao operacao, TConclusao conclusao);
+    // window's error handling when it is done. A write that depends on what the page holds
+    // (`decide_tudo` false) never replaces one waiting before it.
+    void executar(const std::string& pagina, TOperacao operacao, TConclusao conclusao,
+                  bool decide_tudo = true);
 
     // A write is under way or waiting.
     bool ocupada() const { return trabalho_ != nullptr || !fila_.empty(); }
@@ -49,6 +52,7 @@ class TGravacaoFundo : public QObject {
         std::string pagina;
         TOperacao operacao;
         TConclusao conclusao;
+        bool decide_tudo = true;
     };
     struct TResultado {
         bool gravou = false;

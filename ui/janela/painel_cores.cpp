@@ -152,10 +152,12 @@ void TPainelCores::escrever(const QString& pagina, bool so_se_gerada) {
         gerar_estilos(caminho, codigos, nullptr, escolhido);
         return true;
     };
-    gravacao_->executar(caminho, std::move(operacao),
-                        [this, caminho, atual = hospede_.pagina_atual()](bool mostrar_de_novo) {
-                            if (mostrar_de_novo) mostrar(caminho, atual);
-                        });
+    gravacao_->executar(
+        caminho, std::move(operacao),
+        [this, caminho, atual = hospede_.pagina_atual()](bool mostrar_de_novo) {
+            if (mostrar_de_novo) mostrar(caminho, atual);
+        },
+        !so_se_gerada);
 }
 
 void TPainelCores::mostrar(const std::string& pagina, const QString& atual_no_pedido) {

@@ -98,17 +98,22 @@ void TTesteGravacaoFundo::pagina_grande_vai_ao_fundo_em_ordem_e_a_espera_e_subst
     QVERIFY(gravacao.ocupada());
     QVERIFY(concluidas_.empty());
     // While the first runs: two more for the same page (the second gives way to the third),
-    // one for another page, and a small page, which now waits its turn too.
+    // one for another page, and a small page, which now waits its turn too. A write that
+    // depends on what the page holds (3a, 4a) replaces none before it, but gives way to a later
+    // one that decides the block by itself (3b).
     gravacao.executar(grande_, nota("2"), conclusao("2"));
     gravacao.executar(grande_, nota("3"), conclusao("3"));
+    gravacao.executar(grande_, nota("3a"), conclusao("3a"), false);
+    gravacao.executar(grande_, nota("3b"), conclusao("3b"));
     gravacao.executar(outra_grande_, nota("4"), conclusao("4"));
+    gravacao.executar(outra_grande_, nota("4a"), conclusao("4a"), false);
     gravacao.executar(pequena_, nota("5"), conclusao("5"));
     QVERIFY(feitas().empty());
     liberar.count_down();
 
     QTRY_VERIFY(!gravacao.ocupada());
     QVERIFY(no_fundo);
-    const std::vector<std::string> esperadas{"1", "3", "4", "5"};
+    const std::vector<std::string> esperadas{"1", "3", "3b", "4", "4a", "5"};
     QCOMPARE(feitas(), esperadas);
     QCOMPARE(concluidas_, esperadas);
     QCOMPARE(ocupacao.count(), 2);
