@@ -233,15 +233,21 @@ void matar_no_meio(const TEnsaio& ensaio) {
     const unsigned valor_semente = semente();
     SCOPED_TRACE("QLMR_SEMENTE=" + std::to_string(valor_semente));
     std::mt19937 sorteio(valor_semente);
-    std::uniform_int_distribution<long> momento(0, duracao.count());
-    int mortos_no_meio = 0, sobras = 0, rasgadas = 0, mensagens = 0;
-    for (int rodada = 0; rodada < rodadas; ++rodada) {
+    // A run that ends before its kill (the machine got faster, say, as other work stopped) moves
+    // the later kills earlier; a few more rounds make up for it.
+    long limite = duracao.count();
+    int mortos_no_meio = 0, sobras = 0, rasgadas = 0, mensagens = 0, feitas = 0;
+    for (; feitas < rodadas || (mortos_no_meio <= rodadas / 2 && feitas < 4 * rodadas); ++feitas) {
+        const int rodada = feitas;
         escrever_arvore(pasta.caminho(), estados.original, ligadas);
         const pid_t filho = iniciar_qlmr(inserir(pasta.caminho(), rodada % 2 ? "1" : "4"));
         ASSERT_GT(filho, 0) << QLMR_BINARIO;
-        dormir(std::chrono::microseconds(momento(sorteio)));
+        dormir(std::chrono::microseconds(std::uniform_int_distribution<long>(0, limite)(sorteio)));
         kill(filho, SIGKILL);
-        if (esperar_programa(filho) == -1) ++mortos_no_meio;
+        if (esperar_programa(filho) == -1)
+            ++mortos_no_meio;
+        else
+            limite = limite * 3 / 4;
         if (ligadas) {
             rasgadas += paginas_rasgadas(ler_arvore(pasta.caminho()), estados);
             mensagens += recuperar_como_no_inicio();
@@ -252,7 +258,7 @@ void matar_no_meio(const TEnsaio& ensaio) {
     }
     std::cout << (ligadas ? "páginas ligadas, gravadas no lugar" : "páginas trocadas pelo nome")
               << ": uma execução inteira: " << duracao.count()
-              << " us; mortos no meio: " << mortos_no_meio << " de " << rodadas
+              << " us; mortos no meio: " << mortos_no_meio << " de " << feitas
               << "; temporários deixados: " << sobras << "; rasgadas antes de repor: " << rasgadas
               << "; mensagens da reposição: " << mensagens
               << "; bytes guardados: " << arquivos_em(estado.guardadas()) << "\n";
