@@ -67,8 +67,9 @@ class TComandosEstilo : public QObject {
     void b_salvarClick();
     void limpar_listaExecute();
     void parametro_abrirExecute();
-    void MRUClick(const QString& caminho, bool& remover);
-    void carregar(const QString& caminho, TOrigem origem);
+    TMenuRecentes::TDestino MRUClick(const QString& caminho);
+    // False when the user cancelled it (text typed in the editor is kept).
+    bool carregar(const QString& caminho, TOrigem origem);
     void gravar(const QString& caminho);
     void tornar_atual(const QString& caminho);
 
@@ -82,9 +83,7 @@ TComandosEstilo::TComandosEstilo(TJanelaEstilos& janela, QObject& dono)
       janela_(janela),
       painel_(janela.painel()),
       recentes_(new TMenuRecentes(janela.menu_reabrir(), *janela.item("limpar_lista"), this)) {
-    recentes_->ao_escolher = [this](const QString& caminho, bool& remover) {
-        MRUClick(caminho, remover);
-    };
+    recentes_->ao_escolher = [this](const QString& caminho) { return MRUClick(caminho); };
     ligar("novo", &TComandosEstilo::novoExecute);
     ligar("abrir", &TComandosEstilo::abrirExecute);
     ligar("salvar", &TComandosEstilo::salvarExecute);
@@ -129,9 +128,9 @@ void TComandosEstilo::abrirExecute() {
     carregar(caminho, TOrigem::abrir);
 }
 
-void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
+bool TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
     // Cancelled: the style is not opened, nothing changes.
-    if (!janela_.liberar_editor()) return;
+    if (!janela_.liberar_editor()) return false;
     const TArmazemConfig ini = armazem_estilo(caminho_nativo(caminho));
     painel_.previa_ativa = false;
     for (int slot = 1; slot <= total_slots; ++slot)
@@ -145,6 +144,7 @@ void TComandosEstilo::carregar(const QString& caminho, TOrigem origem) {
     if (origem != TOrigem::linha_comando && painel_.upgrade->isChecked())
         painel_.previa_ativa = true;
     janela_.definir_painel_estado(1, texto_info(caminho));
+    return true;
 }
 
 void TComandosEstilo::gravar(const QString& caminho) {
@@ -178,7 +178,7 @@ void TComandosEstilo::b_salvarClick() {
 
 void TComandosEstilo::limpar_listaExecute() { recentes_->limpar(); }
 
-void TComandosEstilo::MRUClick(const QString& caminho, bool& remover) {
+TMenuRecentes::TDestino TComandosEstilo::MRUClick(const QString& caminho) {
     if (!arquivo_existe(caminho_nativo(caminho))) {
         dialogos::mensagem(janela_.widget(),
                            QCoreApplication::translate(
@@ -186,10 +186,10 @@ void TComandosEstilo::MRUClick(const QString& caminho, bool& remover) {
                                "O arquivo não existe. Ele pode ter sido excluido ou movido para "
                                "outro diretório. Por precaução ele será excluído desta lista"),
                            QStringLiteral("Quilmaro 1.0"), QMessageBox::Warning);
-        remover = true;
-        return;
+        return TMenuRecentes::TDestino::remover;
     }
-    carregar(caminho, TOrigem::recentes);
+    return carregar(caminho, TOrigem::recentes) ? TMenuRecentes::TDestino::topo
+                                                : TMenuRecentes::TDestino::manter;
 }
 
 void TComandosEstilo::parametro_abrirExecute() {

@@ -76,11 +76,10 @@ void TMenuRecentes::reconstruir() {
 }
 
 void TMenuRecentes::escolher(const QString& caminho) {
-    bool tirar = false;
-    if (ao_escolher) ao_escolher(caminho, tirar);
-    if (tirar)
+    const TDestino destino = ao_escolher ? ao_escolher(caminho) : TDestino::topo;
+    if (destino == TDestino::remover)
         remover(caminho);
-    else
+    else if (destino == TDestino::topo)
         adicionar(caminho);
 }
 

@@ -25,9 +25,11 @@ class TMenuRecentes : public QObject {
     void limpar();
     std::size_t quantidade() const { return lista_.quantidade(); }
 
-    // Runs when the user chooses an entry; setting `remover` drops the entry afterwards,
-    // otherwise the entry moves to the top.
-    std::function<void(const QString& caminho, bool& remover)> ao_escolher;
+    // What becomes of a chosen entry: it moves to the top (the style was opened), leaves the
+    // list (its file is gone), or stays where it was (the user cancelled the opening).
+    enum class TDestino { topo, remover, manter };
+    // Runs when the user chooses an entry; its answer says what becomes of the entry.
+    std::function<TDestino(const QString& caminho)> ao_escolher;
 
   private:
     void reconstruir();

@@ -1,6 +1,7 @@
 // Text typed in the source editor and not yet saved is never thrown away without a word: every
 // command that rewrites the page and reloads the editor first asks to save it, discard it or
 // cancel the command, and each answer is followed through the real window.
+#include <QMenu>
 #include <QTest>
 #include <functional>
 #include <iterator>
@@ -67,6 +68,16 @@ const TCaminho caminhos[] = {
      [](Tform_principal& j, const QString& pasta) {
          return j.arquivo_estilo() == pasta + "/estilo.qlr" && pagina_tem(pasta, "#ABCDEF;");
      }},
+    {"estilo recente",
+     [](Tform_principal& j, const QString&) {
+         // The second entry, so that moving it to the top would show.
+         QVERIFY(j.menu_reabrir().actions().size() > 2);
+         j.menu_reabrir().actions()[1]->trigger();
+     },
+     [](Tform_principal& j, const QString& pasta) {
+         return j.arquivo_estilo() == pasta + "/recente.qlr" && pagina_tem(pasta, "#FEDCBA;") &&
+                j.menu_reabrir().actions()[0]->text().endsWith("/recente.qlr");
+     }},
     {"outra pagina",
      [](Tform_principal& j, const QString& pasta) {
          dialogos::proximo_arquivo(pasta + "/q.html");
@@ -98,6 +109,11 @@ class TTesteAlteracoesEditor : public QObject {
     void preparar_pagina() {
         Tform_principal& j = *janela_;
         j.mostrar_pagina_padrao();
+        // The recent list: estilo.qlr on top, recente.qlr second.
+        for (const char* estilo : {"/recente.qlr", "/estilo.qlr"}) {
+            dialogos::proximo_arquivo(pasta() + estilo);
+            QVERIFY(j.executar_acao(QStringLiteral("abrir")));
+        }
         j.definir_arquivo_estilo({});
         j.painel().limpar_configExecute();
         teste::gravar(pasta_ / "p.html", "<html>\r\n<body>texto</body>\r\n</html>\r\n");
@@ -124,6 +140,8 @@ class TTesteAlteracoesEditor : public QObject {
         teste::gravar(pasta_ / "q.html", "<p>q</p>");
         TArmazemConfig ini;
         salvar_estilo(ini, pasta_ / "estilo.qlr", {"#ABCDEF"});
+        TArmazemConfig recente;
+        salvar_estilo(recente, pasta_ / "recente.qlr", {"#FEDCBA"});
         janela_ = criar_programa();
         janela_->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
@@ -176,6 +194,7 @@ class TTesteAlteracoesEditor : public QObject {
                 QVERIFY(editor_tem_digitado());
                 QVERIFY(j.editor().modificado());
                 QVERIFY(j.arquivo_estilo().isEmpty());
+                QVERIFY(j.menu_reabrir().actions()[0]->text().endsWith("/estilo.qlr"));
                 break;
         }
     }
