@@ -316,6 +316,10 @@
         <source>Operação Concluída com Sucesso!</source>
         <translation>Operation Completed Successfully!</translation>
     </message>
+    <message>
+        <source>%1 página(s) começam com DOCTYPE: a linha de marca do formato clássico o esconde e os navegadores passam ao modo quirks. O Formato Moderno não esconde o DOCTYPE.</source>
+        <translation>%1 page(s) open with a DOCTYPE: the classic format&apos;s marker line hides it and browsers switch to quirks mode. The Modern Format does not hide the DOCTYPE.</translation>
+    </message>
 </context>
 <context>
     <name>qlmr::Tform_principal</name>

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/bloco_estilo.h"
+#include "engine/formato_pagina.h"
 #include "ui/base/dialogos.h"
 #include "ui/formularios/frm_paginashtml.h"
 
@@ -17,13 +18,15 @@ namespace qlmr {
 namespace {
 
 // The pages in list order, a progress value set before each is handled (only when it changes),
-// and the first error, which ends the run: the pages after it stay untouched.
+// and the first error, which ends the run: the pages after it stay untouched. Counts the pages
+// whose DOCTYPE the classic marker line now hides.
 struct TTrabalhoOperacao {
     std::vector<std::optional<std::string>> paginas;
     int tipo = operacao_inserir;
     TCoresBarra cores;
     TFormato formato = TFormato::classico;
     std::exception_ptr erro;
+    int doctype_escondido = 0;
 
     template <class F>
     void executar(F&& progresso) {
@@ -35,9 +38,12 @@ struct TTrabalhoOperacao {
                 if (valor != ultimo) progresso(ultimo = valor);
                 const auto& pagina = paginas[static_cast<std::size_t>(i)];
                 if (!pagina) continue;
-                if (tipo == operacao_inserir)
+                if (tipo == operacao_inserir) {
+                    const bool doctype =
+                        formato == TFormato::classico && pagina_com_doctype(*pagina);
                     gerar_estilos(*pagina, cores, nullptr, formato);
-                else if (tipo == operacao_restaurar)
+                    doctype_escondido += doctype;
+                } else if (tipo == operacao_restaurar)
                     restaurar_pagina(*pagina);
             }
         } catch (...) {
@@ -82,6 +88,13 @@ void Tform_paginashtml::iniciar_operacaoExecute() {
     if (trabalho->erro) std::rethrow_exception(trabalho->erro);
     dialogos::mensagem(this, tr("Operação Concluída com Sucesso!"),
                        QStringLiteral("Quilmaro Profissional"), QMessageBox::Warning);
+    if (trabalho->doctype_escondido > 0)
+        dialogos::mensagem(this,
+                           tr("%1 página(s) começam com DOCTYPE: a linha de marca do formato "
+                              "clássico o esconde e os navegadores passam ao modo quirks. O "
+                              "Formato Moderno não esconde o DOCTYPE.")
+                               .arg(trabalho->doctype_escondido),
+                           QStringLiteral("Quilmaro Profissional"), QMessageBox::Information);
 }
 
 void Tform_paginashtml::travar_controles(bool travar) {

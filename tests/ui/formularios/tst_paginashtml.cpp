@@ -19,6 +19,8 @@ class THospedeFalso : public THospedePaginas {
   public:
     TCoresBarra cores() const override { return codigos; }
     bool alguma_cor() const override { return tem_cor; }
+    TFormato formato() const override { return formato_escolhido; }
+    TFormato formato_escolhido = TFormato::classico;
     TCoresBarra codigos{"#FF0000", "#00FF00", "#0000FF", "#111111",
                         "#222222", "#333333", "#444444"};
     bool tem_cor = true;
@@ -365,6 +367,37 @@ class tst_paginashtml : public QObject {
         QVERIFY(!d.operando());
         QVERIFY(habilitada(d, "iniciar_operacao"));
         QVERIFY(dialogos::mensagens_mostradas().isEmpty());
+    }
+
+    // Classic blocks hide a DOCTYPE: after the closing message, one more says how many pages
+    // now open without it. The modern format hides nothing and says nothing more.
+    void doctype_escondido_e_contado_data() {
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<QStringList>("mensagens");
+        const QString fim = QStringLiteral("Quilmaro Profissional|Operação Concluída com Sucesso!");
+        QTest::newRow("classico")
+            << int(TFormato::classico)
+            << QStringList{
+                   fim, QStringLiteral("Quilmaro Profissional|2 página(s) começam com DOCTYPE: a "
+                                       "linha de marca do formato clássico o esconde e os "
+                                       "navegadores passam ao modo quirks. O Formato Moderno não "
+                                       "esconde o DOCTYPE.")};
+        QTest::newRow("moderno") << int(TFormato::moderno) << QStringList{fim};
+    }
+    void doctype_escondido_e_contado() {
+        QFETCH(int, formato);
+        QFETCH(QStringList, mensagens);
+        teste::TPastaTemporaria pasta;
+        teste::gravar(pasta / "a.htm", "<!DOCTYPE html>\n<html><head></head></html>\n");
+        teste::gravar(pasta / "b.htm", pagina_exemplo);
+        teste::gravar(pasta / "c.htm", "<!doctype html>\n<html><head></head></html>\n");
+        THospedeFalso hospede;
+        hospede.formato_escolhido = static_cast<TFormato>(formato);
+        Tform_paginashtml d(hospede);
+        buscar(d, pasta.caminho().string());
+        d.selecao->click();
+        iniciar_operacao(d);
+        QCOMPARE(dialogos::mensagens_mostradas(), mensagens);
     }
 
     void progresso_data() {
