@@ -40,7 +40,9 @@ class gravacao_no_lugar : public ::testing::Test {
         fs::permissions(pasta.caminho(), fs::perms::all);
         estado = pasta / "estado";
         fs::create_directory(estado);
-        if (::geteuid() == 0) ::chown(estado.c_str(), ninguem, ninguem);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(estado.c_str(), ninguem, ninguem), 0);
+        }
         ::setenv("XDG_STATE_HOME", estado.c_str(), 1);
     }
     void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
@@ -147,8 +149,8 @@ TEST_F(gravacao_no_lugar, pasta_somente_leitura_com_pagina_gravavel) {
     ::chmod(pagina.c_str(), 0644);
     const bool root = ::geteuid() == 0;
     if (root) {
-        ::chown(trancada.c_str(), ninguem, ninguem);
-        ::chown(pagina.c_str(), ninguem, ninguem);
+        ASSERT_EQ(::chown(trancada.c_str(), ninguem, ninguem), 0);
+        ASSERT_EQ(::chown(pagina.c_str(), ninguem, ninguem), 0);
     }
     ::chmod(trancada.c_str(), 0555);
     auto gravar_pagina = [&] {
@@ -190,7 +192,7 @@ TEST_F(gravacao_no_lugar, grupo_do_usuario_volta_pela_troca) {
     constexpr gid_t outro_grupo = 4242;
     const std::string pagina = pasta / "p.html";
     gravar(pagina, "velho");
-    ::chown(pagina.c_str(), ninguem, outro_grupo);
+    ASSERT_EQ(::chown(pagina.c_str(), ninguem, outro_grupo), 0);
     ::chmod(pagina.c_str(), 0664);
     const ino_t inode = fatos(pagina).st_ino;
     EXPECT_EQ(como_usuario_comum(
