@@ -67,15 +67,17 @@ std::optional<TFormato> formato_dos_bytes(std::string_view bytes) {
 // Pages up to this size are read whole when asked; bigger ones start with this much.
 constexpr std::size_t tamanho_cabeca = 64 * 1024;
 
+// A format, or none; itself empty while unknown.
+using TSabido = std::optional<std::optional<TFormato>>;
+
 // The classic marker and a modern block before </head> are both near the top: most pages are
 // answered by their first bytes. Empty when the rest must be read too.
-std::optional<std::optional<TFormato>> ler_cabeca(const std::string& pagina,
-                                                  const TEstadoArquivo& estado) {
+TSabido ler_cabeca(const std::string& pagina, const TEstadoArquivo& estado) {
     const std::string cabeca = ler_inicio_arquivo(pagina, tamanho_cabeca);
     const auto na_cabeca = formato_dos_bytes(cabeca);
     if (na_cabeca || std::int64_t(cabeca.size()) >= estado.tamanho ||
         cabeca.find('\0') != std::string::npos)
-        return std::optional<std::optional<TFormato>>(std::in_place, na_cabeca);
+        return TSabido(std::in_place, na_cabeca);
     return std::nullopt;
 }
 
@@ -93,38 +95,36 @@ bool estado_assentado(const TEstadoArquivo& estado) {
     return std::max(estado.modificado_ns, estado.alterado_ns) < agora_ns - 2'000'000'000;
 }
 
-}  // namespace
-
-std::optional<TFormato> formato_pagina(const std::string& pagina) {
-    if (pagina.empty()) return std::nullopt;
+// The page's format as it stands: kept, or told by `ler` from the file's state (empty when
+// `ler` can't tell). An answer read from a file that has been still long enough is kept.
+template <class F>
+TSabido responder(const std::string& pagina, F&& ler) {
+    if (pagina.empty()) return TSabido(std::in_place);
     const auto estado = estado_arquivo(pagina);
-    if (!estado) return std::nullopt;
+    if (!estado) return TSabido(std::in_place);
     if (const auto guardada = respostas.procurar(pagina); guardada && guardada->estado == *estado)
-        return guardada->formato;
+        return TSabido(std::in_place, guardada->formato);
     try {
-        const auto formato = ler_formato(pagina, *estado);
-        if (estado_assentado(*estado) && estado_arquivo(pagina) == estado)
-            respostas.guardar(pagina, {*estado, formato});
-        return formato;
+        const TSabido sabido = ler(*estado);
+        if (sabido && estado_assentado(*estado) && estado_arquivo(pagina) == estado)
+            respostas.guardar(pagina, {*estado, *sabido});
+        return sabido;
     } catch (const std::system_error&) {
-        return std::nullopt;
+        return TSabido(std::in_place);
     }
 }
 
+}  // namespace
+
+std::optional<TFormato> formato_pagina(const std::string& pagina) {
+    return *responder(pagina, [&](const TEstadoArquivo& estado) {
+        return TSabido(std::in_place, ler_formato(pagina, estado));
+    });
+}
+
 std::optional<std::optional<TFormato>> formato_pela_cabeca(const std::string& pagina) {
-    const auto sabido = [](std::optional<TFormato> formato) {
-        return std::optional<std::optional<TFormato>>(std::in_place, formato);
-    };
-    if (pagina.empty()) return sabido(std::nullopt);
-    const auto estado = estado_arquivo(pagina);
-    if (!estado) return sabido(std::nullopt);
-    if (const auto guardada = respostas.procurar(pagina); guardada && guardada->estado == *estado)
-        return sabido(guardada->formato);
-    try {
-        return ler_cabeca(pagina, *estado);
-    } catch (const std::system_error&) {
-        return sabido(std::nullopt);
-    }
+    return responder(pagina,
+                     [&](const TEstadoArquivo& estado) { return ler_cabeca(pagina, estado); });
 }
 
 void anotar_formato(const std::string& pagina, std::optional<TFormato> formato) {
